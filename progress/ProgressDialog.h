@@ -1,0 +1,4 @@
+#pragma once
+// The translator's local progress dialog.
+int CreateProgressDialog();
+int UpdateProgressDialog(int percent, const char* text);

@@ -1,0 +1,5 @@
+#pragma once
+// The running program's own full path, as the run log shows it.
+#include <string>
+
+std::string ProgramPath(void* instance);

@@ -1,0 +1,23 @@
+#include <windows.h>
+
+#include "translator/CTranslator.h"
+#include "utility/CommandLine.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int)
+{
+    char* args[64] = {};
+    int count = SplitCommandLine(commandLine, args, 64);
+
+    char directory[kPathBufferSize] = {};
+    DWORD length = GetCurrentDirectoryA(kPathBufferSize, directory);
+    if (length == 0 || length >= kPathBufferSize) directory[0] = '\0';
+    CopyToPathBuffer(g_translator.startDir, directory);
+    g_translator.instance = instance;
+
+    int result = g_translator.Run(count, args);
+    if (result != 0) {
+        MessageBoxA(nullptr, g_translator.GetMessage(), "Apx2Vyx", MB_ICONERROR);
+        return result;
+    }
+    return 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The one formatter of real numbers for output: the bytes of C's "%f"
+// (six decimals, exact, ties to even, "-0.000000" kept) in every build.
+#include <string>
+
+// Room for any double in this form, with its NUL.
+constexpr int kFixedBufferSize = 328;
+
+// Writes the text and a NUL into buffer; returns the length.
+int FormatFixed(double value, char* buffer);
+
+// Appends the text to out.
+void AppendFixed(std::string& out, double value);
