@@ -3,7 +3,7 @@
 # (g++ with AddressSanitizer and UBSan, for the portable code and its tests).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-jobs=$(nproc)
+jobs=${APX_JOBS:-$(nproc)}
 what=${1:-all}
 if [ "$what" = all ] || [ "$what" = win ]; then
   cmake -S "$root" -B "$root/build/win" -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -3,7 +3,7 @@
 # tree under Wine, with an Xvfb display for the tests that make windows.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-jobs=$(nproc)
+jobs=${APX_JOBS:-$(nproc)}
 status=0
 echo "== native tests"
 ctest --test-dir "$root/build/native" -j "$jobs" --output-on-failure || status=1
