@@ -1,0 +1,4 @@
+#include "utility/MessagePumps.h"
+
+// The native build has no message queue.
+void ProcessPendingMessages() {}
