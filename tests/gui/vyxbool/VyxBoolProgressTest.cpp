@@ -150,9 +150,9 @@ TEST(VyxBoolProgress, WindowShowsEachPhaseAndItsBarMoves)
 
     Observed seen = RunAndWatch(" big.Vyx -progress -o:out.Vyx", dir, shot);
     EXPECT_EQ(seen.exitCode, 0u);
-    EXPECT_TRUE(seen.visibleSeen);
+    ASSERT_TRUE(seen.visibleSeen) << "window made: " << seen.windowSeen;
     EXPECT_EQ(seen.texts, (std::vector<std::string>{"Reading big.Vyx...", "Checking big.Vyx...", "Writing out.Vyx..."}));
-    EXPECT_GE(seen.positions.size(), 3u) << "the bar should move";
+    ASSERT_GE(seen.positions.size(), 3u) << "the bar should move";
     EXPECT_GT(*seen.positions.rbegin(), 50);
     EXPECT_TRUE(seen.screenshot);
     EXPECT_GT(std::filesystem::file_size(shot), 1000u);
