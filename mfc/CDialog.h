@@ -20,6 +20,8 @@ public:
 
 protected:
     virtual void DoDataExchange(CDataExchange* exchange);
+    // The owner given at construction or to Create.
+    CWnd* ParentObject() const { return parent_; }
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -28,6 +28,14 @@ CString& CString::operator+=(char c)
     return *this;
 }
 
+void CString::Append(const char* text, int length)
+{
+    if (!text || length <= 0) return;
+    size_t count = 0;
+    while (count < static_cast<size_t>(length) && text[count] != '\0') ++count;
+    text_ += std::string(text, count);
+}
+
 void CString::Format(const char* format, ...)
 {
     va_list args;

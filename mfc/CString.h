@@ -11,6 +11,8 @@ public:
     CString& operator=(const char* text);
     CString& operator+=(const char* text);
     CString& operator+=(char c);
+    // Appends the first length characters of text (fewer when it ends first).
+    void Append(const char* text, int length);
 
     operator const char*() const { return text_.c_str(); }  // NOLINT
     const char* GetString() const { return text_.c_str(); }

@@ -4,6 +4,8 @@
 
 #include "mfc/CCmdTarget.h"
 
+class CWnd;
+
 class CWinApp : public CCmdTarget {
 public:
     explicit CWinApp(const char* appName = nullptr);
@@ -15,10 +17,15 @@ public:
     HINSTANCE m_hInstance = nullptr;
     const char* m_lpCmdLine = nullptr;
     int m_nCmdShow = 0;
+    CWnd* m_pMainWnd = nullptr;
 };
 
 CWinApp* AfxGetApp();
 HINSTANCE AfxGetInstanceHandle();
+// The application object's name; null without an object or a name.
+const char* AfxGetAppName();
+// The application's main window; null when it has none.
+CWnd* AfxGetMainWnd();
 // Sets up the subset for a program without WinMain; FALSE when the program
 // has no application object or no module handle.
 BOOL AfxWinInit(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand);

@@ -16,6 +16,10 @@ CWinApp* AfxGetApp() { return g_application; }
 
 HINSTANCE AfxGetInstanceHandle() { return g_instance; }
 
+const char* AfxGetAppName() { return g_application ? g_application->m_pszAppName : nullptr; }
+
+CWnd* AfxGetMainWnd() { return g_application ? g_application->m_pMainWnd : nullptr; }
+
 BOOL AfxWinInit(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand)
 {
     if (!instance || !g_application) return FALSE;
