@@ -101,8 +101,8 @@ void ClipToWindows(VyxModel& model, double scale, StepCounter& steps)
             whole.Add(ShapeRing(shape));
             ShapeSet inside = whole;
             inside.Intersect(windows);
-            const long long area = whole.DoubleArea();
-            const long long insideArea = inside.DoubleArea();
+            const GridArea area = whole.DoubleArea();
+            const GridArea insideArea = inside.DoubleArea();
             if (insideArea > 0 && area - insideArea <= whole.SnapTolerance()) {
                 kept.push_back(shape);  // already within the windows
                 continue;
@@ -123,7 +123,7 @@ void UniteWithinRecords(VyxModel& model, double scale, StepCounter& steps)
         steps.Step();
         if (record.dropped || !record.extruded) continue;
         ShapeSet united(scale);
-        long long separateArea = 0;
+        GridArea separateArea = 0;
         int polygons = 0;
         for (const VyxShape& shape : record.shapes) {
             if (shape.kind != VyxShape::Polygon || shape.points.size() < 3) continue;

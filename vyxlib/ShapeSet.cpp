@@ -2,6 +2,7 @@
 
 #include <boost/polygon/polygon.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -14,21 +15,31 @@ using GridPoint = gtl::point_data<int>;
 using GridPolygon = gtl::polygon_data<int>;
 using GridSet = gtl::polygon_set_data<int>;
 
-// Keeps products of coordinates well inside 64 bits during intersections.
+// Keeps differences of coordinates inside int and their products inside 64 bits.
 constexpr double kLargestGridValue = 1e9;
 
-long long DoubleAreaOf(const GridPolygon& polygon)
+// Coordinates beyond the grid (a broken file's 1e300 or infinity) are held at
+// its edge, and a value that is not a number at 0, so nothing overflows.
+int ToGrid(double value, double scale)
 {
-    long long sum = 0;
+    double scaled = value * scale;
+    if (std::isnan(scaled)) return 0;
+    scaled = std::max(-kLargestGridValue, std::min(kLargestGridValue, scaled));
+    return static_cast<int>(std::llround(scaled));
+}
+
+GridArea DoubleAreaOf(const GridPolygon& polygon)
+{
+    GridArea sum = 0;
     const std::size_t n = polygon.size();
     auto it = polygon.begin();
     std::vector<GridPoint> pts(it, polygon.end());
     for (std::size_t i = 0; i < n; ++i) {
         const GridPoint& a = pts[i];
         const GridPoint& b = pts[(i + 1) % n];
-        sum += static_cast<long long>(a.x()) * b.y() - static_cast<long long>(b.x()) * a.y();
+        sum += static_cast<GridArea>(a.x()) * b.y() - static_cast<GridArea>(b.x()) * a.y();
     }
-    return std::llabs(sum);
+    return sum < 0 ? -sum : sum;
 }
 
 }  // namespace
@@ -66,7 +77,7 @@ void ShapeSet::Add(const Ring& ring)
     std::vector<GridPoint> points;
     points.reserve(ring.size());
     for (const VyxPoint& p : ring)
-        points.emplace_back(static_cast<int>(std::llround(p.x * scale_)), static_cast<int>(std::llround(p.y * scale_)));
+        points.emplace_back(ToGrid(p.x, scale_), ToGrid(p.y, scale_));
     GridPolygon polygon;
     polygon.set(points.begin(), points.end());
     impl_->set.insert(polygon);
@@ -76,14 +87,14 @@ void ShapeSet::Unite(const ShapeSet& other) { impl_->set += other.impl_->set; }
 
 void ShapeSet::Intersect(const ShapeSet& other) { impl_->set &= other.impl_->set; }
 
-long long ShapeSet::DoubleArea() const
+GridArea ShapeSet::DoubleArea() const
 {
-    long long area = 0;
+    GridArea area = 0;
     for (const GridPolygon& polygon : impl_->Polygons()) area += DoubleAreaOf(polygon);
     return area;
 }
 
-long long ShapeSet::SnapTolerance() const
+GridArea ShapeSet::SnapTolerance() const
 {
     double length = 0.0;
     for (const GridPolygon& polygon : impl_->Polygons()) {
@@ -94,7 +105,7 @@ long long ShapeSet::SnapTolerance() const
             length += std::hypot(double(b.x()) - a.x(), double(b.y()) - a.y());
         }
     }
-    return static_cast<long long>(std::ceil(2.0 * length)) + 2;
+    return static_cast<GridArea>(std::ceil(2.0 * length)) + 2;
 }
 
 bool ShapeSet::Empty() const { return impl_->set.empty() || DoubleArea() == 0; }

@@ -8,6 +8,8 @@
 #include "vyxlib/VyxModel.h"
 
 using Ring = std::vector<VyxPoint>;
+// Areas on the grid: sums of products of two coordinates overflow 64 bits.
+using GridArea = __int128;
 
 // The largest power of ten, at most 1e6, that keeps largest × scale within
 // the safe integer range of the boolean engine.
@@ -24,10 +26,10 @@ public:
     void Unite(const ShapeSet& other);
     void Intersect(const ShapeSet& other);
     // Twice the area in grid units, of the set's clean polygons; exact.
-    long long DoubleArea() const;
+    GridArea DoubleArea() const;
     // Twice the grid length of the rings' edges: the most that snapping moves
     // an area, measured as DoubleArea measures.
-    long long SnapTolerance() const;
+    GridArea SnapTolerance() const;
     bool Empty() const;
     // One ring per connected piece; a piece with holes comes as one ring that
     // reaches each hole through a slit.

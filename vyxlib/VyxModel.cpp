@@ -45,12 +45,19 @@ bool RecordBox(const VyxRecord& record, double box[4])
 
 double LargestCoordinate(const VyxModel& model)
 {
+    // Values that are not finite cannot choose a scale; they are held at the grid's edge.
     double largest = 0.0;
+    auto take = [&largest](double v) {
+        if (std::isfinite(v)) largest = std::max(largest, std::fabs(v));
+    };
     double box[4];
     for (const VyxRecord& record : model.records)
         if (!record.dropped && RecordBox(record, box))
-            for (double v : box) largest = std::max(largest, std::fabs(v));
+            for (double v : box) take(v);
     for (const VyxBoolEntry& entry : model.booleans)
-        for (const VyxPoint& p : entry.window) largest = std::max({largest, std::fabs(p.x), std::fabs(p.y)});
+        for (const VyxPoint& p : entry.window) {
+            take(p.x);
+            take(p.y);
+        }
     return largest;
 }

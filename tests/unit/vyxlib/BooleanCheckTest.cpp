@@ -137,6 +137,34 @@ TEST(BooleanCheck, SecondRunChangesNothing)
     }
 }
 
+TEST(BooleanCheck, CoordinatesThatAreNotFiniteLeaveTheRestExact)
+{
+    std::string windows = "BOOL 1 A Extraction 1\nCLIP 4\n0 0\n0 10\n10 10\n10 0\n";
+    std::string text = VyxHeader(windows) + Record(1, 1, Square(0, 0, 2, 2) + Square(1, 1, 3, 3), 2) +
+                       Record(2, 1, "2DPG 3\n1e400 0\n-1e400 5\nnan 1e400\n2DCR 1e400 0 1e400\n", 2) +
+                       "GEOM\nID 3\nOBJECT 5\nEXTR 1 0 1\nPATH 2 FLUSH\n1e400 0 1e400\n5 5 2\n";
+    VyxModel model = ParsedModel(text);
+    ConvertPathsToPolygons(model, nullptr);
+    CheckModelBooleans(model, nullptr);
+    const VyxRecord* normal = FindRecord(model, 1);
+    ASSERT_NE(normal, nullptr);
+    ASSERT_EQ(normal->shapes.size(), 1u);
+    EXPECT_NEAR(ShapesArea(*normal), 7.0, 1e-9);
+}
+
+TEST(BooleanCheck, HugeCoordinatesStayOnTheGrid)
+{
+    // The scale follows the largest coordinate; the engine must still see
+    // values it can subtract without overflow.
+    std::string windows = "BOOL 1 A Extraction 1\nCLIP 4\n-1e300 -1e300\n-1e300 1e300\n1e300 1e300\n1e300 -1e300\n";
+    std::string text = VyxHeader(windows) + Record(1, 1, Square(-1e300, -1e300, 1e300, 1e300) + Square(0, 0, 1e300, 1e300), 2);
+    VyxModel model = ParsedModel(text);
+    CheckModelBooleans(model, nullptr);
+    const VyxRecord* record = FindRecord(model, 1);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->shapes.size(), 1u);
+}
+
 TEST(BooleanCheck, ProgressClimbsToOneHundred)
 {
     std::string text = ReadWholeFile(SourcePath("tests/data/vyx/sample.vyx"));
