@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <cstring>
+
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -156,5 +160,56 @@ TEST(VyxBoolRun, UnreadableInputWritesNothingAndExitsTwo)
         EXPECT_EQ(FilesIn(dir), before);
         if (c.content) EXPECT_EQ(ReadWholeFile(dir + "\\broken.Vyx"), c.content);
     }
+}
+}  // namespace
+
+namespace {
+
+// The resources of the program file itself: version 1.25 and the progress
+// window's template 101 with its two controls.
+TEST(VyxBoolResources, VersionAndProgressTemplate)
+{
+    const std::string exe = BinaryPath("vyxbool64.exe");
+    DWORD ignored = 0;
+    DWORD size = GetFileVersionInfoSizeA(exe.c_str(), &ignored);
+    ASSERT_GT(size, 0u);
+    std::vector<char> info(size);
+    ASSERT_TRUE(GetFileVersionInfoA(exe.c_str(), 0, size, info.data()));
+    char* text = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueA(info.data(), "\\StringFileInfo\\040904b0\\FileVersion", reinterpret_cast<void**>(&text), &length));
+    EXPECT_STREQ(text, "1.25");
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    ASSERT_TRUE(VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+    EXPECT_EQ(fixed->dwFileVersionMS, static_cast<DWORD>(MAKELONG(25, 1)));
+
+    HMODULE module = LoadLibraryExA(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr);
+    HRSRC found = FindResourceExA(module, MAKEINTRESOURCEA(5) /* RT_DIALOG */, MAKEINTRESOURCEA(101),
+                                  MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+    ASSERT_NE(found, nullptr);
+    const auto* words = static_cast<const WORD*>(LockResource(LoadResource(module, found)));
+    ASSERT_NE(words, nullptr);
+    // An extended template: version 1, signature 0xFFFF, help id, extended
+    // style, style, item count, then x, y, cx, cy.
+    EXPECT_EQ(words[0], 1);
+    EXPECT_EQ(words[1], 0xFFFF);
+    DWORD exStyle, style;
+    std::memcpy(&exStyle, words + 4, 4);
+    std::memcpy(&style, words + 6, 4);
+    EXPECT_EQ(exStyle, static_cast<DWORD>(WS_EX_TOOLWINDOW));
+    EXPECT_EQ(style, static_cast<DWORD>(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT));
+    EXPECT_EQ(words[8], 2);
+    EXPECT_EQ(static_cast<short>(words[9]), 0);
+    EXPECT_EQ(static_cast<short>(words[10]), 0);
+    EXPECT_EQ(words[11], 200);
+    EXPECT_EQ(words[12], 46);
+
+    HRSRC manifest = FindResourceA(module, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24) /* RT_MANIFEST */);
+    ASSERT_NE(manifest, nullptr);
+    std::string xml(static_cast<const char*>(LockResource(LoadResource(module, manifest))), SizeofResource(module, manifest));
+    EXPECT_NE(xml.find("level=\"asInvoker\" uiAccess=\"false\""), std::string::npos);
+    EXPECT_NE(xml.find(">true</dpiAware>"), std::string::npos);
+    FreeLibrary(module);
 }
 }  // namespace
