@@ -26,12 +26,12 @@ protected:
     }
 
     // The program never destroys its dialog, and neither do the tests: without
-    // a window manager, Wine waits two seconds for every window it unmaps. The
-    // old dialog moves off the screen instead, so that the next one is drawn
-    // alone.
+    // a window manager, Wine waits two seconds for every window it unmaps or
+    // moves off the screen. The old dialog goes to the corner instead, so that
+    // the next one is drawn alone in the middle.
     void TearDown() override
     {
-        SetWindowPos(g_progressDialog, nullptr, -4000, -4000, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(g_progressDialog, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         g_progressDialog = nullptr;
         g_progressBar = nullptr;
         g_translator.stopFile[0] = '\0';
