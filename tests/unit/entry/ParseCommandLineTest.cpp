@@ -112,12 +112,19 @@ TEST(ParseCommandLine, EachLogOptionAppendsTheWholeBlock)
     WriteWholeFile(first, "earlier\n");
     Parsed p({"board.pkg", "-log:" + first, "-silent", "-log:" + second});
     ASSERT_EQ(p.result, 0);
-    std::string tail = "board.pkg\n-log:" + first + "\n-silent\n-log:" + second + "\n\n<END_OF_OPERATION>\n";
+#ifdef _WIN32
+    const std::string n = "\r\n";  // the log is a text file
+#else
+    const std::string n = "\n";
+#endif
+    std::string tail = "board.pkg" + n + "-log:" + first + n + "-silent" + n + "-log:" + second + n + n +
+                       "<END_OF_OPERATION>" + n;
     std::string firstText = ReadWholeFile(first);
-    EXPECT_EQ(firstText.rfind("earlier\n\nApx2Vyx v1.39 [August 16, 2017]\n\nCommand Line: ", 0), 0u) << firstText;
+    EXPECT_EQ(firstText.rfind("earlier\n" + n + "Apx2Vyx v1.39 [August 16, 2017]" + n + n + "Command Line: ", 0), 0u)
+        << firstText;
     EXPECT_EQ(firstText.substr(firstText.size() - tail.size()), tail);
     std::string secondText = ReadWholeFile(second);
-    EXPECT_EQ(secondText.rfind("\nApx2Vyx v1.39 [August 16, 2017]\n", 0), 0u);
+    EXPECT_EQ(secondText.rfind(n + "Apx2Vyx v1.39 [August 16, 2017]" + n, 0), 0u);
     EXPECT_EQ(secondText.substr(secondText.size() - tail.size()), tail);
     // A log that cannot be opened is no failure.
     EXPECT_EQ(Parsed({"in", "-log:" + dir + "/no/such/dir/x.log"}).result, 0);

@@ -52,13 +52,6 @@ TEST(ReadInt, DigitsOnlyAndSaturated)
     EXPECT_EQ(ReadInt("12abc"), 12);
 }
 
-std::string Printf(double v)
-{
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%f", v);
-    return buffer;
-}
-
 std::string Fixed(double v)
 {
     char buffer[kFixedBufferSize];
@@ -83,6 +76,13 @@ TEST(FormatFixed, SpelledValues)
 }
 
 #ifndef _WIN32
+std::string Printf(double v)
+{
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%f", v);
+    return buffer;
+}
+
 // The C library's printf is the reference; the Windows build must agree with it
 // without relying on its own runtime's printf, so this check runs natively.
 TEST(FormatFixed, MatchesPrintfOnManyValues)
