@@ -14,7 +14,7 @@ cp "$root/examples/sample.pkg" "$out/"
 cd "$out"
 echo "== Apx2Vyx.exe sample.pkg -silent (in $out)"
 set +e
-"$root/scripts/wine-run.sh" "$root/build/win/msgboxrun.exe" . "$root/build/win/Apx2Vyx.exe" sample.pkg -silent
+APX_NEEDS_DISPLAY=1 "$root/scripts/wine-run.sh" "$root/build/win/msgboxrun.exe" . "$root/build/win/Apx2Vyx.exe" sample.pkg -silent
 rc=$?
 set -e
 echo "== exit code: $rc"
