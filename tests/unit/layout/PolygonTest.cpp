@@ -94,6 +94,18 @@ TEST(Polygon, HandedOutPointsStayPutWhilePointsAreAppended)
     EXPECT_EQ(polygon.GetPoint(0)->y, 9.0);
 }
 
+TEST(Polygon, AddingItsOwnPointIsSafe)
+{
+    CPolygon polygon;
+    polygon.AddPoint(CPoint2D(1, 2));
+    for (int i = 0; i < 200; ++i) polygon.AddPoint(*polygon.GetPoint(i));
+    ASSERT_EQ(polygon.GetCount(), 201);
+    for (int i = 0; i < polygon.GetCount(); ++i) {
+        EXPECT_EQ(polygon.GetPoint(i)->x, 1.0) << i;
+        EXPECT_EQ(polygon.GetPoint(i)->y, 2.0) << i;
+    }
+}
+
 TEST(Polygon, CopiesAreDeepAndSelfAssignmentKeepsThePoints)
 {
     CPolygon source = MakePolygon({{0, 0}, {1, 0}, {1, 1}});

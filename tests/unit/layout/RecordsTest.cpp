@@ -256,6 +256,15 @@ TEST(Records, ViaAndPathBoxes)
     EXPECT_FALSE(path.GetPoint(path.GetCount()).has_value());
 }
 
+TEST(Records, PathAddingItsOwnPointIsSafe)
+{
+    CPath path;
+    path.AddPoint(CPoint2D(3, 4));
+    for (int i = 0; i < 200; ++i) path.AddPoint(path.points[static_cast<size_t>(i)]);
+    ASSERT_EQ(path.GetCount(), 201);
+    for (int i = 0; i < path.GetCount(); ++i) EXPECT_EQ(path.GetPoint(i)->y, 4.0) << i;
+}
+
 TEST(Records, ExtractionNameAndWindow)
 {
     CExtraction byName("GND");
