@@ -332,6 +332,32 @@ TEST(Translator, DielectricSetsAreCreatedOnce)
     EXPECT_TRUE(t.HasDielectric());
 }
 
+TEST(Translator, DielectricSetsExistWheneverAModeIsSet)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int mode;
+    };
+    const std::vector<Case> cases = {
+        {{"in"}, 0},
+        {{"in", "-dielectric:4.2,3.9"}, 1},
+        {{"in", "-dielectric_profile:yes"}, 2},
+        {{"in", "-dielectric:4.2", "-dielectric_profile:yes"}, 2},
+        {{"in", "-dielectric_profile:no"}, 0},
+    };
+    for (Case c : cases) {
+        std::vector<char*> argv;
+        for (std::string& a : c.args) argv.push_back(&a[0]);
+        argv.push_back(nullptr);
+        CTranslator t;
+        ASSERT_EQ(t.ParseCommandLine(static_cast<int>(c.args.size()), argv.data()), 0);
+        EXPECT_EQ(t.dielectricMode, c.mode) << c.args.back();
+        EXPECT_EQ(t.HasDielectric(), c.mode != 0) << c.args.back();
+        EXPECT_EQ(t.dielectricSets != nullptr, c.mode != 0) << c.args.back();
+        EXPECT_EQ(t.GetDielectricSetCount(), 0) << c.args.back();
+    }
+}
+
 TEST(Translator, ClearEmptiesTheTenListsAndKeepsTheRest)
 {
     CTranslator t;
