@@ -22,7 +22,7 @@ protected:
         AppendMenuA(file, MF_STRING | MF_CHECKED, kSave, "Save");
         HMENU bar = CreateMenu();
         AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "File");
-        window = CreateWindowExA(0, "STATIC", "helpers", WS_POPUP | WS_VISIBLE, 10, 10, 200, 120, nullptr, bar,
+        window = CreateWindowExA(0, "STATIC", "helpers", WS_POPUP, 10, 10, 200, 120, nullptr, bar,
                                  GetModuleHandleA(nullptr), nullptr);
         ASSERT_NE(window, nullptr);
         edit = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, 80, 20, window,
