@@ -4,6 +4,8 @@
 
 #include "mfc/CCmdTarget.h"
 
+class CWnd;
+
 class CWinApp : public CCmdTarget {
 public:
     explicit CWinApp(const char* appName = nullptr);
@@ -15,9 +17,13 @@ public:
     HINSTANCE m_hInstance = nullptr;
     const char* m_lpCmdLine = nullptr;
     int m_nCmdShow = 0;
+    // The program's main window, when it has one.
+    CWnd* m_pMainWnd = nullptr;
 };
 
 CWinApp* AfxGetApp();
+// The application's main window, or null.
+CWnd* AfxGetMainWnd();
 HINSTANCE AfxGetInstanceHandle();
 // Sets up the subset for a program without WinMain; FALSE when the program
 // has no application object or no module handle.

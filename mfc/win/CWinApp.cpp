@@ -14,6 +14,8 @@ CWinApp::~CWinApp()
 
 CWinApp* AfxGetApp() { return g_application; }
 
+CWnd* AfxGetMainWnd() { return g_application ? g_application->m_pMainWnd : nullptr; }
+
 HINSTANCE AfxGetInstanceHandle() { return g_instance; }
 
 BOOL AfxWinInit(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand)
