@@ -59,9 +59,10 @@ int LaunchProgram(HWND pumpWindow, const char* exePath, const char* workingDir, 
         opened = OpenProcess(PROCESS_QUERY_INFORMATION, TRUE, created.dwProcessId);
         if (!opened) {
             const DWORD openError = GetLastError();
+            const bool ended = HasEnded(created.hProcess);
             DWORD code = STILL_ACTIVE;
             GetExitCodeProcess(created.hProcess, &code);
-            if (code != STILL_ACTIVE || HasEnded(created.hProcess)) {
+            if (code != STILL_ACTIVE || ended) {
                 if (exitCode) *exitCode = static_cast<int>(code);
                 wait = 0;
             } else {
@@ -76,13 +77,15 @@ int LaunchProgram(HWND pumpWindow, const char* exePath, const char* workingDir, 
 
     HANDLE watched = opened ? opened : created.hProcess;
     while (wait && result == 1) {
+        // Asked before the code is read, so that the code read is final.
+        const bool ended = HasEnded(created.hProcess);
         DWORD code = 0;
         if (!GetExitCodeProcess(watched, &code)) {
             result = ReportLaunchError(exePath, exitCode, GetLastError(), -3);
             break;
         }
         if (pumpWindow) ProcessPendingWindowMessages(pumpWindow);
-        if (code != STILL_ACTIVE || HasEnded(created.hProcess)) {
+        if (code != STILL_ACTIVE || ended) {
             if (exitCode) *exitCode = static_cast<int>(code);
             break;
         }
