@@ -14,6 +14,7 @@ namespace {
 // Product version 2.7.3.11; string tables 040904e4 and 040704b0.
 std::string Probe() { return BinaryPath("tests/tools/versionprobe/VersionProbe.dll"); }
 std::string Translator() { return BinaryPath("Apx2Vyx.exe"); }
+std::string PostProcessor() { return BinaryPath("vyxbool64.exe"); }
 std::string ThisProgram()
 {
     char path[MAX_PATH];
@@ -29,6 +30,7 @@ TEST(GetProductVersionNumbers, ReadsTheFixedProductVersion)
         DWORD low;
     } cases[] = {
         {Translator(), 0x00010027, 0x00000000},
+        {PostProcessor(), 0x00010019, 0x00000000},
         {Probe(), 0x00020007, 0x0003000B},
     };
     for (const auto& c : cases) {
@@ -105,17 +107,27 @@ TEST(GetVersionString, ReadsTheUsEnglishTableUnlessALanguageIsGiven)
     EXPECT_EQ(result, 1);
 }
 
-TEST(GetVersionString, ReadsTheTranslatorsOwnResource)
+TEST(GetVersionString, ReadsTheProgramsOwnResources)
 {
-    // The translator's strings are in the Unicode table 040904b0 only.
-    int result = -1;
-    EXPECT_EQ(ReadString(Translator(), "ProductVersion", &result), "unchanged");
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(ReadStringFor(Translator(), "ProductVersion", "040904b0", &result), "1.39");
-    EXPECT_EQ(result, 1);
-    EXPECT_EQ(ReadStringFor(Translator(), "ProductName", "040904b0", &result), "Apx2Vyx");
-    EXPECT_EQ(ReadString(Translator(), "ProductName", &result), "unchanged");
-    EXPECT_EQ(result, 0);
+    // The programs' strings are in the Unicode table 040904b0 only.
+    const struct {
+        std::string file;
+        const char* version;
+        const char* name;
+    } cases[] = {
+        {Translator(), "1.39", "Apx2Vyx"},
+        {PostProcessor(), "1.25", "VyxBool"},
+    };
+    for (const auto& c : cases) {
+        int result = -1;
+        EXPECT_EQ(ReadString(c.file, "ProductVersion", &result), "unchanged") << c.file;
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(ReadStringFor(c.file, "ProductVersion", "040904b0", &result), c.version) << c.file;
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(ReadStringFor(c.file, "ProductName", "040904b0", &result), c.name) << c.file;
+        EXPECT_EQ(ReadString(c.file, "ProductName", &result), "unchanged") << c.file;
+        EXPECT_EQ(result, 0);
+    }
 }
 
 TEST(GetVersionString, FailsWithoutTheValueOrTheDataAndLeavesOutAlone)
