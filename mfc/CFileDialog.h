@@ -1,5 +1,5 @@
 #pragma once
-// The system's open and save dialogs over an OPENFILENAMEA that callers may adjust.
+// The system's Open and Save As dialogs behind the MFC interface.
 #include <windows.h>
 #include <commdlg.h>
 
@@ -9,22 +9,24 @@
 
 class CFileDialog : public CCommonDialog {
 public:
-    // filter: pairs of description and pattern, each followed by '|'.
-    // structSize 0 takes the structure's own size; newStyle asks for the
-    // Explorer-style dialog.
+    // filter: pairs of description and pattern, each ended by '|', the whole
+    // ended by "||". size 0 takes the structure's full size.
     CFileDialog(BOOL openFileDialog, const char* defaultExtension = nullptr, const char* fileName = nullptr,
                 DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, const char* filter = nullptr,
-                CWnd* parent = nullptr, DWORD structSize = 0, BOOL newStyle = TRUE);
+                CWnd* parent = nullptr, DWORD size = 0, BOOL vistaStyle = TRUE);
 
-    INT_PTR DoModal() override;
-    // The chosen path, as the dialog left it in the file buffer.
+    // Runs the dialog; IDOK when the user chose a file, else IDCANCEL.
+    virtual INT_PTR DoModal();
     CString GetPathName() const { return CString(m_ofn.lpstrFile); }
 
     OPENFILENAMEA m_ofn;
-    BOOL m_bOpenFileDialog;
 
-private:
-    char fileName_[MAX_PATH];
-    std::string filter_;  // the filter with each '|' turned into a NUL
-    std::string defaultExtension_;
+protected:
+    BOOL m_bOpenFileDialog;
+    CWnd* m_pOwner;
+    // The filter with its separators turned into NULs, as the system reads it.
+    std::string m_strFilter;
+    std::string m_strDefExt;
+    char m_szFileName[MAX_PATH];
+    char m_szFileTitle[64];
 };

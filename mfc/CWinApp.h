@@ -17,15 +17,16 @@ public:
     HINSTANCE m_hInstance = nullptr;
     const char* m_lpCmdLine = nullptr;
     int m_nCmdShow = 0;
+    // The program's main window, when it has one.
     CWnd* m_pMainWnd = nullptr;
 };
 
 CWinApp* AfxGetApp();
+// The application's main window, or null.
+CWnd* AfxGetMainWnd();
 HINSTANCE AfxGetInstanceHandle();
 // The application object's name; null without an object or a name.
 const char* AfxGetAppName();
-// The application's main window; null when it has none.
-CWnd* AfxGetMainWnd();
 // Sets up the subset for a program without WinMain; FALSE when the program
 // has no application object or no module handle.
 BOOL AfxWinInit(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand);

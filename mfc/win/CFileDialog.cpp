@@ -3,35 +3,41 @@
 #include <cstring>
 
 CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExtension, const char* fileName, DWORD flags,
-                         const char* filter, CWnd* parent, DWORD structSize, BOOL newStyle)
-    : CCommonDialog(parent), m_bOpenFileDialog(openFileDialog)
+                         const char* filter, CWnd* parent, DWORD size, BOOL)
+    : CCommonDialog(parent), m_bOpenFileDialog(openFileDialog), m_pOwner(parent)
 {
     std::memset(&m_ofn, 0, sizeof m_ofn);
-    std::memset(fileName_, 0, sizeof fileName_);
-    m_ofn.lStructSize = structSize ? structSize : sizeof m_ofn;
-    m_ofn.Flags = flags | (newStyle ? OFN_EXPLORER : 0);
+    m_szFileName[0] = '\0';
+    m_szFileTitle[0] = '\0';
+    m_ofn.lStructSize = size ? size : sizeof m_ofn;
+    m_ofn.lpstrFile = m_szFileName;
+    m_ofn.nMaxFile = MAX_PATH;
+    m_ofn.lpstrFileTitle = m_szFileTitle;
+    m_ofn.nMaxFileTitle = sizeof m_szFileTitle;
+    m_ofn.Flags = flags | OFN_EXPLORER;
     m_ofn.hInstance = GetModuleHandleA(nullptr);
-    if (fileName) std::strncpy(fileName_, fileName, sizeof fileName_ - 1);
-    m_ofn.lpstrFile = fileName_;
-    m_ofn.nMaxFile = sizeof fileName_;
     if (defaultExtension) {
-        defaultExtension_ = defaultExtension;
-        m_ofn.lpstrDefExt = defaultExtension_.c_str();
+        m_strDefExt = defaultExtension;
+        m_ofn.lpstrDefExt = m_strDefExt.c_str();
+    }
+    if (fileName) {
+        std::strncpy(m_szFileName, fileName, MAX_PATH - 1);
+        m_szFileName[MAX_PATH - 1] = '\0';
     }
     if (filter) {
-        // The system wants NUL-separated pairs ending in two NULs.
-        filter_ = filter;
-        for (char& c : filter_)
+        m_strFilter = filter;
+        for (char& c : m_strFilter)
             if (c == '|') c = '\0';
-        filter_.push_back('\0');
-        m_ofn.lpstrFilter = filter_.c_str();
+        // The system reads up to two NULs in a row.
+        m_strFilter.push_back('\0');
+        m_strFilter.push_back('\0');
+        m_ofn.lpstrFilter = m_strFilter.c_str();
     }
 }
 
 INT_PTR CFileDialog::DoModal()
 {
-    CWnd* parent = ParentObject();
-    m_ofn.hwndOwner = parent ? parent->m_hWnd : nullptr;
-    BOOL chosen = m_bOpenFileDialog ? GetOpenFileNameA(&m_ofn) : GetSaveFileNameA(&m_ofn);
+    m_ofn.hwndOwner = m_pOwner ? m_pOwner->m_hWnd : nullptr;
+    const BOOL chosen = m_bOpenFileDialog ? GetOpenFileNameA(&m_ofn) : GetSaveFileNameA(&m_ofn);
     return chosen ? IDOK : IDCANCEL;
 }

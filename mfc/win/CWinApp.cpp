@@ -14,11 +14,11 @@ CWinApp::~CWinApp()
 
 CWinApp* AfxGetApp() { return g_application; }
 
+CWnd* AfxGetMainWnd() { return g_application ? g_application->m_pMainWnd : nullptr; }
+
 HINSTANCE AfxGetInstanceHandle() { return g_instance; }
 
 const char* AfxGetAppName() { return g_application ? g_application->m_pszAppName : nullptr; }
-
-CWnd* AfxGetMainWnd() { return g_application ? g_application->m_pMainWnd : nullptr; }
 
 BOOL AfxWinInit(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand)
 {
