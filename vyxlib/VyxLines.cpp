@@ -15,6 +15,20 @@ std::vector<std::string> SplitVyxLine(const std::string& line)
     return tokens;
 }
 
+int VyxTokens(const std::string& line, std::string_view* tokens, int max)
+{
+    int count = 0;
+    size_t i = 0;
+    const size_t n = line.size();
+    while (i < n && count < max) {
+        while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
+        size_t start = i;
+        while (i < n && line[i] != ' ' && line[i] != '\t') ++i;
+        if (i > start) tokens[count++] = std::string_view(line.data() + start, i - start);
+    }
+    return count;
+}
+
 std::string PointLine(double x, double y)
 {
     std::string line;

@@ -24,7 +24,10 @@ struct VyxShape {
     int sides = 0;                         // Circle: 0 when the line gives none
     std::string endStyle;                  // Path: FLUSH, HALF-SQUARE or HALF-ROUND
     std::vector<VyxPathPoint> pathPoints;  // Path
-    std::vector<std::string> lines;        // the shape's lines as read
+    // The shape's lines as read: a run of its record's lines; -1 for a shape
+    // the library made.
+    int firstLine = -1;
+    int lineCount = 0;
 };
 
 struct VyxRecord {

@@ -7,12 +7,23 @@
 
 namespace {
 
-bool IsSectionStart(const std::vector<std::string>& tokens)
+// Enough for every line the reader looks into: "SIZE s NET n", "2DCR x y r n".
+constexpr int kMaxTokens = 6;
+
+struct Tokens {
+    explicit Tokens(const std::string& line) : count(VyxTokens(line, token, kMaxTokens)) {}
+    bool Is(int i, const char* word) const { return i < count && token[i] == word; }
+    double Real(int i) const { return i < count ? ReadDouble(token[i].data()) : 0.0; }
+    int Int(int i, int missing) const { return i < count ? ReadInt(token[i].data()) : missing; }
+    std::string Text(int i) const { return i < count ? std::string(token[i]) : std::string(); }
+    std::string_view token[kMaxTokens];
+    int count;
+};
+
+bool IsSectionStart(const Tokens& t)
 {
-    if (tokens.empty()) return false;
-    const std::string& t = tokens[0];
-    return t == "TABLE" || t == "BOOLEAN" || t == "GEOMETRIES" || t == "COMPONENTS" || t == "WIRE_MODELS" ||
-           t == "BOUNDARIES";
+    return t.Is(0, "TABLE") || t.Is(0, "BOOLEAN") || t.Is(0, "GEOMETRIES") || t.Is(0, "COMPONENTS") ||
+           t.Is(0, "WIRE_MODELS") || t.Is(0, "BOUNDARIES");
 }
 
 std::string LineError(size_t lineIndex, const std::string& what)
@@ -21,16 +32,15 @@ std::string LineError(size_t lineIndex, const std::string& what)
 }
 
 // Reads the count of a "KEYWORD n ..." line and checks that n lines follow.
-bool ReadCount(const std::vector<std::string>& tokens, size_t available, size_t lineIndex, int& count,
-               std::string& error)
+bool ReadCount(const Tokens& t, size_t available, size_t lineIndex, int& count, std::string& error)
 {
-    count = tokens.size() > 1 ? ReadInt(tokens[1].c_str()) : -1;
+    count = t.Int(1, -1);
     if (count < 0) {
-        error = LineError(lineIndex, tokens[0] + " without a valid count");
+        error = LineError(lineIndex, t.Text(0) + " without a valid count");
         return false;
     }
     if (static_cast<size_t>(count) > available) {
-        error = LineError(lineIndex, tokens[0] + " " + std::to_string(count) + " runs past the end of its block");
+        error = LineError(lineIndex, t.Text(0) + " " + std::to_string(count) + " runs past the end of its block");
         return false;
     }
     return true;
@@ -38,32 +48,31 @@ bool ReadCount(const std::vector<std::string>& tokens, size_t available, size_t 
 
 class RecordParser {
 public:
-    RecordParser(const std::vector<std::string>& lines, size_t begin, size_t end, std::string& error)
-        : lines_(lines), pos_(begin), end_(end), error_(error)
+    RecordParser(std::vector<std::string>& lines, size_t begin, size_t end, std::string& error)
+        : lines_(lines), begin_(begin), pos_(begin), end_(end), error_(error)
     {
     }
 
     bool Parse(VyxRecord& record)
     {
-        record.lines.assign(lines_.begin() + static_cast<long>(pos_), lines_.begin() + static_cast<long>(end_));
         for (; pos_ < end_; ++pos_) {
-            std::vector<std::string> tokens = SplitVyxLine(lines_[pos_]);
-            if (!tokens.empty() && (tokens[0] == "EXTR" || tokens[0] == "3DPL")) break;
-            if (tokens.size() >= 2 && tokens[0] == "NET") {
-                record.net = ReadInt(tokens[1].c_str());
+            Tokens t(lines_[pos_]);
+            if (t.Is(0, "EXTR") || t.Is(0, "3DPL")) break;
+            if (t.Is(0, "NET") && t.count >= 2) {
+                record.net = t.Int(1, 0);
                 record.hasNet = true;
             }
             record.head.push_back(lines_[pos_]);
         }
-        if (pos_ < end_ && SplitVyxLine(lines_[pos_])[0] == "EXTR") {
-            std::vector<std::string> tokens = SplitVyxLine(lines_[pos_]);
-            if (tokens.size() < 4) {
+        if (pos_ < end_ && Tokens(lines_[pos_]).Is(0, "EXTR")) {
+            Tokens t(lines_[pos_]);
+            if (t.count < 4) {
                 error_ = LineError(pos_, "EXTR needs a count and two z values");
                 return false;
             }
             record.extruded = true;
-            record.zFrom = tokens[2];
-            record.zTo = tokens[3];
+            record.zFrom = t.Text(2);
+            record.zTo = t.Text(3);
             ++pos_;
             while (pos_ < end_) {
                 VyxShape shape;
@@ -74,6 +83,8 @@ public:
             }
         }
         record.rest.assign(lines_.begin() + static_cast<long>(pos_), lines_.begin() + static_cast<long>(end_));
+        record.lines.reserve(end_ - begin_);
+        for (size_t i = begin_; i < end_; ++i) record.lines.push_back(std::move(lines_[i]));
         return true;
     }
 
@@ -82,46 +93,47 @@ private:
     int ReadShape(VyxShape& shape)
     {
         const size_t first = pos_;
-        std::vector<std::string> tokens = SplitVyxLine(lines_[pos_]);
-        if (tokens.empty()) return 0;
-        int count = 0;
-        if (tokens[0] == "2DCR") {
-            if (tokens.size() < 4) {
+        Tokens t(lines_[pos_]);
+        if (t.Is(0, "2DCR")) {
+            if (t.count < 4) {
                 error_ = LineError(pos_, "2DCR needs a centre and a radius");
                 return -1;
             }
             shape.kind = VyxShape::Circle;
-            shape.cx = ReadDouble(tokens[1].c_str());
-            shape.cy = ReadDouble(tokens[2].c_str());
-            shape.radius = ReadDouble(tokens[3].c_str());
-            shape.sides = tokens.size() > 4 ? ReadInt(tokens[4].c_str()) : 0;
+            shape.cx = t.Real(1);
+            shape.cy = t.Real(2);
+            shape.radius = t.Real(3);
+            shape.sides = t.Int(4, 0);
             ++pos_;
-        } else if (tokens[0] == "2DPG" || tokens[0] == "PATH") {
-            if (!ReadCount(tokens, end_ - pos_ - 1, pos_, count, error_)) return -1;
-            const bool path = tokens[0] == "PATH";
+        } else if (t.Is(0, "2DPG") || t.Is(0, "PATH")) {
+            int count = 0;
+            if (!ReadCount(t, end_ - pos_ - 1, pos_, count, error_)) return -1;
+            const bool path = t.Is(0, "PATH");
             shape.kind = path ? VyxShape::Path : VyxShape::Polygon;
-            if (path) shape.endStyle = tokens.size() > 2 ? tokens[2] : "";
+            if (path) shape.endStyle = t.Text(2);
             ++pos_;
+            const int needed = path ? 3 : 2;
             for (int k = 0; k < count; ++k, ++pos_) {
-                std::vector<std::string> xy = SplitVyxLine(lines_[pos_]);
-                if (xy.size() < (path ? 3u : 2u)) {
+                Tokens xy(lines_[pos_]);
+                if (xy.count < needed) {
                     error_ = LineError(pos_, "a point line needs " + std::string(path ? "x, y and width" : "x and y"));
                     return -1;
                 }
                 if (path)
-                    shape.pathPoints.push_back({ReadDouble(xy[0].c_str()), ReadDouble(xy[1].c_str()),
-                                                ReadDouble(xy[2].c_str())});
+                    shape.pathPoints.push_back({xy.Real(0), xy.Real(1), xy.Real(2)});
                 else
-                    shape.points.push_back({ReadDouble(xy[0].c_str()), ReadDouble(xy[1].c_str())});
+                    shape.points.push_back({xy.Real(0), xy.Real(1)});
             }
         } else {
             return 0;
         }
-        shape.lines.assign(lines_.begin() + static_cast<long>(first), lines_.begin() + static_cast<long>(pos_));
+        shape.firstLine = static_cast<int>(first - begin_);
+        shape.lineCount = static_cast<int>(pos_ - first);
         return 1;
     }
 
-    const std::vector<std::string>& lines_;
+    std::vector<std::string>& lines_;
+    size_t begin_;
     size_t pos_;
     size_t end_;
     std::string& error_;
@@ -130,6 +142,7 @@ private:
 std::vector<std::string> SplitLines(const std::string& text, bool& crlf, bool& finalLineEnd)
 {
     std::vector<std::string> lines;
+    lines.reserve(text.size() / 16);
     size_t start = 0;
     crlf = false;
     finalLineEnd = true;
@@ -145,7 +158,7 @@ std::vector<std::string> SplitLines(const std::string& text, bool& crlf, bool& f
             --cut;
             if (lines.empty()) crlf = true;
         }
-        lines.push_back(text.substr(start, cut - start));
+        lines.emplace_back(text, start, cut - start);
         start = end + 1;
     }
     if (!finalLineEnd && !lines.empty() && !lines.back().empty() && lines.back().back() == '\r')
@@ -169,60 +182,59 @@ bool ParseVyxText(const std::string& text, VyxModel& model, std::string& error)
     if (i < lines.size() && !lines[i].empty() && lines[i][0] == '#') ++i;
 
     enum Mode { None, History, Boolean, Geometries } mode = None;
-    auto addLine = [&](const std::string& line) { model.items.push_back({line, -1}); };
+    // Each line goes to exactly one place, so it is moved there.
+    auto addLine = [&](size_t index) { model.items.push_back({std::move(lines[index]), -1}); };
     while (i < lines.size()) {
-        const std::string& line = lines[i];
-        std::vector<std::string> tokens = SplitVyxLine(line);
-        if (IsSectionStart(tokens)) {
+        Tokens t(lines[i]);
+        if (IsSectionStart(t)) {
             mode = None;
-            if (tokens[0] == "BOOLEAN") mode = Boolean;
-            if (tokens[0] == "GEOMETRIES") mode = Geometries;
-            if (tokens[0] == "TABLE" && tokens.size() > 1 && tokens[1] == "HISTORY" && model.historyEnd < 0) {
+            if (t.Is(0, "BOOLEAN")) mode = Boolean;
+            if (t.Is(0, "GEOMETRIES")) mode = Geometries;
+            if (t.Is(0, "TABLE") && t.Is(1, "HISTORY") && model.historyEnd < 0) {
                 mode = History;
                 model.historyEnd = static_cast<int>(model.items.size());
             }
-            addLine(line);
-            ++i;
+            addLine(i++);
             continue;
         }
         if (mode == History) {
-            if (tokens.empty()) {
+            if (t.count == 0) {
                 mode = None;
             } else {
                 model.historyEnd = static_cast<int>(model.items.size());
-                model.lastHistoryNumber = std::max(model.lastHistoryNumber, ReadInt(tokens[0].c_str()));
+                model.lastHistoryNumber = std::max(model.lastHistoryNumber, t.Int(0, 0));
             }
-        } else if (mode == Boolean && !tokens.empty()) {
-            if (tokens[0] == "BOOL" || model.booleans.empty()) model.booleans.push_back(VyxBoolEntry());
+        } else if (mode == Boolean && t.count > 0) {
+            if (t.Is(0, "BOOL") || model.booleans.empty()) model.booleans.push_back(VyxBoolEntry());
             VyxBoolEntry& entry = model.booleans.back();
-            if (tokens[0] == "SIZE") {
+            if (t.Is(0, "SIZE")) {
                 entry.kind = VyxBoolEntry::Net;
-                entry.size = tokens.size() > 1 ? ReadDouble(tokens[1].c_str()) : 0.0;
-                entry.net = tokens.size() > 3 ? ReadInt(tokens[3].c_str()) : 0;
-            } else if (tokens[0] == "ARCS") {
+                entry.size = t.Real(1);
+                entry.net = t.Int(3, 0);
+            } else if (t.Is(0, "ARCS")) {
                 entry.kind = VyxBoolEntry::Arcs;
-            } else if (tokens[0] == "CLIP") {
+            } else if (t.Is(0, "CLIP")) {
                 int count = 0;
-                if (!ReadCount(tokens, lines.size() - i - 1, i, count, error)) return false;
+                if (!ReadCount(t, lines.size() - i - 1, i, count, error)) return false;
                 entry.kind = VyxBoolEntry::Window;
-                addLine(line);
+                addLine(i);
                 for (int k = 0; k < count; ++k) {
-                    std::vector<std::string> xy = SplitVyxLine(lines[++i]);
-                    if (xy.size() < 2) {
+                    Tokens xy(lines[++i]);
+                    if (xy.count < 2) {
                         error = LineError(i, "a window point needs x and y");
                         return false;
                     }
-                    entry.window.push_back({ReadDouble(xy[0].c_str()), ReadDouble(xy[1].c_str())});
-                    addLine(lines[i]);
+                    entry.window.push_back({xy.Real(0), xy.Real(1)});
+                    addLine(i);
                 }
                 ++i;
                 continue;
             }
-        } else if (mode == Geometries && !tokens.empty() && tokens[0] == "GEOM") {
+        } else if (mode == Geometries && t.Is(0, "GEOM")) {
             size_t end = i + 1;
             while (end < lines.size()) {
-                std::vector<std::string> next = SplitVyxLine(lines[end]);
-                if (next.empty() || next[0] == "GEOM" || IsSectionStart(next)) break;
+                Tokens next(lines[end]);
+                if (next.count == 0 || next.Is(0, "GEOM") || IsSectionStart(next)) break;
                 ++end;
             }
             VyxRecord record;
@@ -232,8 +244,7 @@ bool ParseVyxText(const std::string& text, VyxModel& model, std::string& error)
             i = end;
             continue;
         }
-        addLine(line);
-        ++i;
+        addLine(i++);
     }
     return true;
 }

@@ -25,10 +25,10 @@ private:
     std::string text_;
 };
 
-void WriteShape(TextOut& out, const VyxShape& shape)
+void WriteShape(TextOut& out, const VyxRecord& record, const VyxShape& shape)
 {
-    if (!shape.lines.empty()) {
-        out.Lines(shape.lines);
+    if (shape.firstLine >= 0) {
+        for (int i = 0; i < shape.lineCount; ++i) out.Line(record.lines[static_cast<size_t>(shape.firstLine + i)]);
         return;
     }
     // Shapes made by the library are polygons.
@@ -46,7 +46,7 @@ void WriteRecord(TextOut& out, const VyxRecord& record)
     out.Lines(record.head);
     if (record.extruded) {
         out.Line("EXTR " + std::to_string(record.shapes.size()) + " " + record.zFrom + " " + record.zTo);
-        for (const VyxShape& shape : record.shapes) WriteShape(out, shape);
+        for (const VyxShape& shape : record.shapes) WriteShape(out, record, shape);
     }
     out.Lines(record.rest);
 }
