@@ -161,6 +161,17 @@ TEST(VyxBoolRun, UnreadableInputWritesNothingAndExitsTwo)
         if (c.content) EXPECT_EQ(ReadWholeFile(dir + "\\broken.Vyx"), c.content);
     }
 }
+TEST(VyxBoolRun, FailedWriteExitsTwoAndLeavesNoFile)
+{
+    const std::string dir = ScratchDir("vyxbool_failed_write");
+    WriteWholeFile(dir + "\\in.Vyx", Sample());
+    ProcessResult run = RunProcess(VyxBool() + " in.Vyx -o:no\\such\\folder\\out.Vyx", dir);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 2u);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("Error: Cannot open file", 0), 0u) << run.err;
+    EXPECT_EQ(FilesIn(dir), std::set<std::string>{"in.Vyx"});
+}
 }  // namespace
 
 namespace {
