@@ -7,38 +7,12 @@ namespace {
 
 constexpr int kCircleSides = 16;
 
-VyxShape PolygonShape(const Ring& ring)
-{
-    VyxShape shape;
-    shape.kind = VyxShape::Polygon;
-    shape.points = ring;
-    return shape;
-}
-
 Ring ShapeRing(const VyxShape& shape)
 {
     if (shape.kind == VyxShape::Circle)
         return CirclePolygon(shape.cx, shape.cy, shape.radius, shape.sides >= 3 ? shape.sides : kCircleSides);
     return shape.points;
 }
-
-// Reports the share of steps done over all passes, only when it moves.
-class StepCounter {
-public:
-    StepCounter(const ProgressSink& sink, size_t total) : sink_(sink), total_(total ? total : 1) {}
-    void Step()
-    {
-        int percent = static_cast<int>(++done_ * 100 / total_);
-        if (percent != last_ && sink_) sink_(percent);
-        last_ = percent;
-    }
-
-private:
-    const ProgressSink& sink_;
-    size_t total_;
-    size_t done_ = 0;
-    int last_ = -1;
-};
 
 bool BoxesMeet(const double a[4], const double b[4])
 {
@@ -108,7 +82,7 @@ void ClipToWindows(VyxModel& model, double scale, StepCounter& steps)
                 continue;
             }
             changed = true;
-            for (const Ring& ring : inside.Rings()) kept.push_back(PolygonShape(ring));
+            for (const Ring& ring : inside.Rings()) kept.push_back(MadePolygon(ring));
         }
         if (!changed) continue;
         record.shapes = std::move(kept);
@@ -135,7 +109,7 @@ void UniteWithinRecords(VyxModel& model, double scale, StepCounter& steps)
         }
         if (polygons < 2 || separateArea <= united.DoubleArea()) continue;  // nothing overlaps
         std::vector<VyxShape> shapes;
-        for (const Ring& ring : united.Rings()) shapes.push_back(PolygonShape(ring));
+        for (const Ring& ring : united.Rings()) shapes.push_back(MadePolygon(ring));
         for (VyxShape& shape : record.shapes)
             if (shape.kind != VyxShape::Polygon || shape.points.size() < 3) shapes.push_back(std::move(shape));
         record.shapes = std::move(shapes);
@@ -144,33 +118,6 @@ void UniteWithinRecords(VyxModel& model, double scale, StepCounter& steps)
 }
 
 }  // namespace
-
-void ConvertPathsToPolygons(VyxModel& model, const ProgressSink& progress)
-{
-    const double scale = ChooseScale(LargestCoordinate(model));
-    StepCounter steps(progress, model.records.size());
-    for (VyxRecord& record : model.records) {
-        steps.Step();
-        std::vector<VyxShape> shapes;
-        bool changed = false;
-        for (VyxShape& shape : record.shapes) {
-            if (shape.kind != VyxShape::Path) {
-                shapes.push_back(std::move(shape));
-                continue;
-            }
-            ShapeSet outline(scale);
-            for (const Ring& piece : PathPieces(shape.pathPoints, ParseEndStyle(shape.endStyle))) {
-                ShapeSet one(scale);
-                one.Add(piece);
-                outline.Unite(one);
-            }
-            for (const Ring& ring : outline.Rings()) shapes.push_back(PolygonShape(ring));
-            changed = true;
-        }
-        record.shapes = std::move(shapes);
-        if (changed) record.changed = true;
-    }
-}
 
 void CheckModelBooleans(VyxModel& model, const ProgressSink& progress)
 {

@@ -61,8 +61,8 @@ double ChooseScale(double largestCoordinate)
     return scale;
 }
 
-ShapeSet::ShapeSet(double scale) : scale_(scale), impl_(new Impl) {}
-ShapeSet::ShapeSet(const ShapeSet& other) : scale_(other.scale_), impl_(new Impl(*other.impl_)) {}
+ShapeSet::ShapeSet(double scale) : scale_(scale), impl_(std::make_unique<Impl>()) {}
+ShapeSet::ShapeSet(const ShapeSet& other) : scale_(other.scale_), impl_(std::make_unique<Impl>(*other.impl_)) {}
 ShapeSet& ShapeSet::operator=(const ShapeSet& other)
 {
     scale_ = other.scale_;

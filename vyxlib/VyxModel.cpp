@@ -18,6 +18,14 @@ void Grow(double box[4], double x, double y, double margin)
 
 }  // namespace
 
+VyxShape MadePolygon(const std::vector<VyxPoint>& points)
+{
+    VyxShape shape;
+    shape.kind = VyxShape::Polygon;
+    shape.points = points;
+    return shape;
+}
+
 bool RecordBox(const VyxRecord& record, double box[4])
 {
     box[0] = box[1] = 1e300;

@@ -68,6 +68,8 @@ struct VyxModel {
     bool finalLineEnd = true;  // the last line had its line end
 };
 
+// A polygon shape made by the library, written from its points.
+VyxShape MadePolygon(const std::vector<VyxPoint>& points);
 // The largest absolute x or y of any shape, path (with its width), polyline
 // or window; 0 for a model without geometry.
 double LargestCoordinate(const VyxModel& model);

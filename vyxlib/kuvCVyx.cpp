@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "vyxlib/BooleanCheck.h"
+#include "vyxlib/PathsToPolygons.h"
 #include "vyxlib/FileReplace.h"
 #include "vyxlib/ProgressBarStep.h"
 #include "vyxlib/VyxRead.h"

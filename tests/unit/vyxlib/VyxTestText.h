@@ -5,6 +5,7 @@
 #include <string>
 
 #include "vyxlib/BooleanCheck.h"
+#include "vyxlib/PathsToPolygons.h"
 #include "vyxlib/VyxRead.h"
 #include "vyxlib/VyxWrite.h"
 
