@@ -1,5 +1,7 @@
 #include "vyxlib/BooleanCheck.h"
 
+#include <algorithm>
+
 #include "vyxlib/PathOutline.h"
 #include "vyxlib/ShapeSet.h"
 
