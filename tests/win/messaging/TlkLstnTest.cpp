@@ -198,3 +198,29 @@ TEST(TlkLstn, ManagerAcceptsATalkerAndMessagesFlowBothWays)
     ASSERT_TRUE(PumpUntil([&] { return server.disconnects == 1; }, 3000));
     EXPECT_EQ(server.connectionCount, 0);
 }
+
+TEST(TlkLstn, AcceptTimerKeepsCheckingEverySecondUntilAcceptIsDisabled)
+{
+    RecordingTalk server;
+    ASSERT_GT(server.StartServer(nullptr, 0, "127.0.0.1", ProgressKeywords(), ProgressCounts(), nullptr, nullptr), 0);
+    std::vector<int> clients;
+    auto connectClient = [&] {
+        int s = SockCreate(1);
+        EXPECT_EQ(SockConnect(s, "127.0.0.1", server.GetPort()), 0);
+        clients.push_back(s);
+    };
+    connectClient();
+    ASSERT_TRUE(PumpUntil([&] { return server.connectionCount == 1; }, 3000));
+    connectClient();
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(PumpUntil([&] { return server.connectionCount == 2; }, 3000));
+    EXPECT_GT(MsSince(start), 300.0);  // the next check comes about a second after the last
+
+    server.EnableAccept(false);  // connected: no further clients
+    connectClient();
+    Pump(2500);
+    EXPECT_EQ(server.connectionCount, 2);
+    server.StopWait();
+    EXPECT_EQ(server.acceptTimerId, 0u);
+    for (int s : clients) SockClose(s);
+}
