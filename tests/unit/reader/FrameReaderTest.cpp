@@ -1,5 +1,6 @@
 // Opening, line reading, tokens, progress and the end of reading.
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "ReaderFixture.h"
@@ -34,6 +35,17 @@ TEST_F(ReaderFrame, MessagesOfTheFrame)
     EXPECT_EQ(t.GetMessage(), "Error: Cannot open file \"" + missing + "\" for reading");
     EXPECT_EQ(t.ScanInputFile(ScratchFile("input.pkg").c_str()), -1);
     EXPECT_STREQ(t.GetMessage(), "Warning: The input file is empty");
+}
+
+TEST_F(ReaderFrame, AFolderIsNeverReadAsAFile)
+{
+    // Depending on the platform the folder cannot be opened or cannot be
+    // read; either way the read fails with an error.
+    const std::string folder = ScratchFile("folder");
+    std::filesystem::create_directories(folder);
+    t.message = "old";
+    EXPECT_EQ(t.ReadInputFile(folder.c_str()), -1);
+    EXPECT_EQ(std::string(t.GetMessage()).rfind("Error: ", 0), 0u) << t.GetMessage();
 }
 
 TEST_F(ReaderFrame, BlankFilesAndUnfinishedBlocksReadWithoutError)
