@@ -119,6 +119,26 @@ TEST(LineReading, PiecesAndPositions)
     std::fclose(file);
 }
 
+TEST(LineReading, SizesBeyondTwoGibibytes)
+{
+    const std::string path = ScratchDir("reader/LargeSize") + "/sparse.pkg";
+    WriteWholeFile(path, "B_UNITS\n");
+    const std::uintmax_t size = (std::uintmax_t(3) << 30) + 5;
+    std::error_code ec;
+    std::filesystem::resize_file(path, size, ec);  // sparse: no disk space used
+    ASSERT_FALSE(ec) << ec.message();
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(InputFileSize(file), static_cast<std::int64_t>(size));
+    // The size is found without moving the start of reading.
+    char line[kInputLineBufferSize];
+    CInputLineReader input(file);
+    ASSERT_TRUE(input.ReadLine(line));
+    EXPECT_STREQ(line, "B_UNITS\n");
+    std::fclose(file);
+    std::filesystem::remove(path, ec);
+}
+
 TEST(LineReading, TokensAndTrimmedLine)
 {
     CLineTokens tokens;
