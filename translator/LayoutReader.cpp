@@ -61,7 +61,9 @@ double CLayoutReader::Scaled(const char* token) const { return ReadDouble(token)
 
 CPadstack* CLayoutReader::PadstackAt(const char* number) const
 {
-    // Read wide so that the most negative number cannot overflow the -1.
-    long long position = ReadInt(number);
-    return t_.GetPadstack(static_cast<int>(position - 1 < -1 ? -1 : position - 1));
+    // Positions start at 1; testing first keeps the most negative number
+    // from overflowing in the subtraction.
+    const int position = ReadInt(number);
+    if (position < 1) return nullptr;
+    return t_.GetPadstack(position - 1);
 }

@@ -11,7 +11,6 @@
 #include "translator/CStr.h"
 
 class CComponent;
-class CLayer;
 class CLineTokens;
 class CPadstack;
 class CPath;
