@@ -37,6 +37,10 @@ void AddDielectricRectangle(CTranslator& translator)
         box.Union(part);
     }
 
+    // Nothing to bound leaves the box at its empty sentinels.
+    const bool bounded = box.xmin != kBoxEmptyMin || box.ymin != kBoxEmptyMin || box.xmax != kBoxEmptyMax ||
+                         box.ymax != kBoxEmptyMax;
+
     const CStrList* values = translator.dielectricValues.get();
     const int count = values ? values->GetCount() : 0;
     auto value = [values](int i) { return ReadDouble(values->GetAt(i)); };
@@ -60,9 +64,9 @@ void AddDielectricRectangle(CTranslator& translator)
         if (c > box.xmax) box.xmax = c;
         if (d > box.ymax) box.ymax = d;
     }
-    // With nothing to bound the box is still inside out; a rectangle made
-    // from it would be geometry built from the empty box's sentinels.
-    if (box.xmin > box.xmax || box.ymin > box.ymax) return;
+    // Only four values give corners of their own; otherwise an unbounded box
+    // would turn the empty box's sentinels into a board outline.
+    if (!bounded && count != 4) return;
 
     CShapeSet rectangle;
     auto polygon = std::make_unique<CPolygon>();

@@ -150,6 +150,8 @@ TEST_F(ShapeReader, DielectricRectangleAroundBoundariesAndVias)
         {{"10", "20"}, -10, -20, 21, 23},
         {{"-5", "1", "20", "2"}, -5, 0, 20, 3},
         {{"1", "2", "3"}, 0, 0, 11, 3},
+        // Values are trusted, even when they turn the box inside out.
+        {{"-6"}, 6, 6, 5, -3},
     };
     for (const auto& c : cases) {
         CTranslator& r = Fresh();
