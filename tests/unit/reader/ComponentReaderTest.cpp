@@ -149,6 +149,16 @@ TEST_F(ExtractionReader, ByNameByWindowAndExpansion)
     EXPECT_EQ(t.units, 2);  // the blocks closed properly
 }
 
+TEST_F(ExtractionReader, EndKeywordsAreWholeWords)
+{
+    ASSERT_EQ(Read("B_COMP_REF\nU1 0 0 1\n"  // B_COMP_REF is not B_COMP
+                   "B_EXTRACTIONS\nnets BYNAME\nVDD\nE_EXTRACTIONS\nE_EXTRACT\nE_EXTRACTIONS\n"),
+              0);
+    EXPECT_EQ(t.GetComponentCount(), 0);
+    ASSERT_EQ(t.extractions.size(), 2u);
+    EXPECT_STREQ(t.extractions[1]->GetName(), "E_EXTRACTIONS");
+}
+
 TEST_F(ExtractionReader, WindowCountsAreTrusted)
 {
     const struct {

@@ -39,10 +39,14 @@ TEST_F(ShapeReader, PinShapePolarityDecidesWhatIsKept)
         // A hole with nothing before it is dropped.
         {PinShape("3", 2, hole + square), 1, 3, {4}},
         {PinShape("3", 1, hole), 0, 0, {}},
+        // Only an upper-case N makes a hole.
+        {PinShape("7", 2, square + Polygon("n", {"5 5", "6 6"})), 1, 7, {2}},
         // Polarity carries over to the next polygon.
         {PinShape("3", 3, square + hole + "B_XY\n9 9\n8 8\nE_XY\n"), 1, 3, {4, 3, 2}},
         {PinShape("", 1, square), 1, 0, {4}},
         {PinShape("4", 0, square), 0, 0, {}},
+        // B_SHAPES is not B_SHAPE.
+        {"B_SHAPES\nB_PIN_SHAPES\nB_SHAPES\nSHAPE_ID 2\nPOLYGON_COUNT 1\n" + square + "E_SHAPE\n", 0, 0, {}},
         // VERTEX_COUNT is never checked and other lines are ignored.
         {PinShape("5", 1, "B_XY\n1 2\n3\n4 5 6\n7 8\nE_XY\n"), 1, 5, {2}},
     };
