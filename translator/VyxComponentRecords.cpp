@@ -29,7 +29,7 @@ void WriteBody(CVyxWriteState& state, const CComponent& component, double low, d
     const double cosA = std::cos(a);
     const double sinA = std::sin(a);
 
-    if (const CShapeSet* definition = state.db.FindComponentDefinition(component.compName.GetString())) {
+    if (const CShapeSet* definition = state.db.FindCompDef(component.compName.GetString())) {
         WriteExtrusion(out, definition->GetCount(), low, high);
         for (int p = 0; p < definition->GetCount(); ++p) {
             const CPolygon& polygon = *definition->GetPolygon(p);

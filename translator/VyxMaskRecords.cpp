@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "translator/CTranslator.h"
 #include "translator/VyxOut.h"
 #include "translator/VyxSections.h"
@@ -27,8 +29,8 @@ void WriteSoldermaskRecords(CVyxWriteState& state)
     const int m = db.GetMaxLayerNumber();
     const double zt = state.Z(0);
     const double zb = state.Z(state.layerCount);
-    CLayer& top = db.SoldermaskTop();
-    CLayer& bottom = db.SoldermaskBottom();
+    CLayer& top = *db.soldermaskTop;
+    CLayer& bottom = *db.soldermaskBottom;
     const double s = state.sign;
     for (int i = 0; i < db.GetSoldermaskSetCount(); ++i) {
         CShapeSet& set = *db.GetSoldermaskSet(i);
@@ -41,7 +43,9 @@ void WriteSoldermaskRecords(CVyxWriteState& state)
     }
     top.number = 2 * m + 1;
     bottom.number = 2 * m + 2;
-    db.AppendAuxiliaryLayers(top, bottom);
+    // The root object keeps them as well: the layer list shares them.
+    db.layers.push_back(db.soldermaskTop);
+    db.layers.push_back(db.soldermaskBottom);
 }
 
 void WriteSilkscreenRecords(CVyxWriteState& state)
@@ -50,10 +54,10 @@ void WriteSilkscreenRecords(CVyxWriteState& state)
     const int m2 = db.GetMaxLayerNumber();
     const double s = state.sign;
     // The silkscreen lies on the soldermask.
-    const double g = state.Z(0) + s * db.SoldermaskTop().thickness;
-    const double h = state.Z(state.layerCount) - s * db.SoldermaskBottom().thickness;
-    CLayer& top = db.SilkscreenTop();
-    CLayer& bottom = db.SilkscreenBottom();
+    const double g = state.Z(0) + s * db.soldermaskTop->thickness;
+    const double h = state.Z(state.layerCount) - s * db.soldermaskBottom->thickness;
+    CLayer& top = *db.silkscreenTop;
+    CLayer& bottom = *db.silkscreenBottom;
     const double g2 = g + s * top.thickness;
     const double h2 = h - s * bottom.thickness;
     for (int i = 0; i < db.GetSilkscreenSetCount(); ++i) {
@@ -67,7 +71,8 @@ void WriteSilkscreenRecords(CVyxWriteState& state)
     }
     top.number = 2 * m2 + 1;
     bottom.number = 2 * m2 + 2;
-    db.AppendAuxiliaryLayers(top, bottom);
+    db.layers.push_back(db.silkscreenTop);
+    db.layers.push_back(db.silkscreenBottom);
 }
 
 void AppendComponentLayers(CVyxWriteState& state)
@@ -78,7 +83,7 @@ void AppendComponentLayers(CVyxWriteState& state)
     state.componentBottomLayer = m3 + 2;
     const char* names[2] = {"COMPONENT TOP", "COMPONENT BOTTOM"};
     for (int i = 0; i < 2; ++i) {
-        auto layer = std::make_unique<CLayer>();
+        auto layer = std::make_shared<CLayer>();
         layer->number = m3 + 1 + i;
         layer->name = names[i];
         layer->type = 9;

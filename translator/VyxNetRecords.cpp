@@ -1,7 +1,10 @@
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "translator/CPoint3D.h"
 #include "translator/CTranslator.h"
+#include "translator/CVector3D.h"
 #include "translator/VyxOut.h"
 #include "translator/VyxSections.h"
 #include "translator/VyxWriteState.h"
@@ -113,15 +116,12 @@ void WriteWireRecords(CVyxWriteState& state)
     const double s = state.sign;
     const CDie& die = db.GetDie();
     const double z0 = state.ZBefore(die.layer) + s * die.thickness;
-    // A model's number is its place in the WIRE_MODELS section.
-    std::unordered_map<const CWireModel*, int> modelNumbers;
-    int number = 0;
-    for (const auto& model : db.wireModels) modelNumbers.emplace(model.get(), ++number);
     for (int i = 0; i < db.GetWireCount(); ++i) {
         const CWire& wire = *db.GetWire(i);
         const int id = state.NextId();
-        const CWireModel* model = db.FindWireModel(wire.modelKey.GetString());
-        if (model) {
+        const int modelIndex = db.FindWireModelIndex(wire.modelKey.GetString());
+        if (modelIndex >= 0) {
+            const CWireModel* model = db.wireModels[static_cast<size_t>(modelIndex)].get();
             WriteRecordStart(out, id, 6);
             const CLayer* named = db.FindLayer(model->layerKey.GetString());
             const int layer = named ? named->number : wire.layer;
@@ -129,7 +129,7 @@ void WriteWireRecords(CVyxWriteState& state)
             out.Text("COLOR ").Int(layer).EndLine();
             out.Text("NET ").Int(wire.net).EndLine();
             out.Text("NET_PINS ").Int(wire.net).EndLine();
-            out.Text("WIRE_MODEL ").Int(modelNumbers[model]).EndLine();
+            out.Text("WIRE_MODEL ").Int(modelIndex + 1).EndLine();
             out.Text("WIRE ").Real(model->diameter * 0.5).Char(' ').Int(db.arcSides).EndLine();
             const bool twoSteps = model->profile == 2;
             out.Line(twoSteps ? "3DPL 5" : "3DPL 4");
@@ -183,7 +183,7 @@ void WriteTraceRecords(CVyxWriteState& state)
         out.Text("PATH ").Int(path.GetCount()).Char(' ')
             .Text(style == 0 ? "FLUSH" : style == 2 ? "HALF-SQUARE" : "HALF-ROUND").EndLine();
         for (int p = 0; p < path.GetCount(); ++p) {
-            const CPoint2D point = path.GetPoint(p);
+            const CPoint2D& point = path.points[static_cast<size_t>(p)];
             out.Real(point.x).Char(' ').Real(point.y).Char(' ').Real(path.GetWidth()).EndLine();
         }
         state.ProgressStep();
