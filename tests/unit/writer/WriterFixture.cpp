@@ -104,7 +104,8 @@ std::string GeometrySection(const std::string& vyx)
 
 std::string TableRows(const std::string& vyx, const std::string& title)
 {
-    const size_t start = vyx.find("\n" + title + "\n");
+    // The closing table, not the line of the same name in the list of tables.
+    const size_t start = vyx.rfind("\n" + title + "\n");
     if (start == std::string::npos) return "";
     const size_t from = start + title.size() + 2;
     const size_t end = vyx.find("\n\n", from);

@@ -30,7 +30,7 @@ CPad& AddPad(CPadstack& padstack, int layer, const char* shape, double width, do
 int WriteFiles(CTranslator& db, const std::string& scratch, std::string& vyx, std::string& side);
 // The text between the line "GEOMETRIES" and the line "COMPONENTS".
 std::string GeometrySection(const std::string& vyx);
-// From the line `first` up to the next empty line, both excluded from the end.
+// The rows of a closing table: after its title, up to the next empty line.
 std::string TableRows(const std::string& vyx, const std::string& title);
 
 // One section's lines in memory: build the state over db, call a section.
