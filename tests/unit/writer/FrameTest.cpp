@@ -138,6 +138,30 @@ TABLE NET_PINS
     EXPECT_EQ(side, "GND\tU1\t1\t10000.000000\t20000.000000\n");
 }
 
+TEST(VyxFile, BothFilesUseThePlatformsLineEnds)
+{
+    CTranslator db;
+    FillSmallStackUp(db);
+    const std::string path = ScratchDir("writer_line_ends") + "/out.Vyx";
+    db.silent = true;
+    ASSERT_EQ(db.WriteOutputFile(path.c_str()), 0);
+    for (const std::string& file : {path, path + ".txt"}) {
+        const std::string raw = ReadWholeFile(file);
+        size_t lines = 0, crlf = 0;
+        for (size_t i = 0; i < raw.size(); ++i) {
+            if (raw[i] != '\n') continue;
+            ++lines;
+            if (i > 0 && raw[i - 1] == '\r') ++crlf;
+        }
+        EXPECT_GT(lines, 0u) << file;
+#if defined(_WIN32)
+        EXPECT_EQ(crlf, lines) << file;
+#else
+        EXPECT_EQ(crlf, 0u) << file;
+#endif
+    }
+}
+
 TEST(VyxFile, OpenFailuresLeaveTheirMessageAndNoFile)
 {
     CTranslator db;
@@ -168,10 +192,12 @@ TEST(VyxFile, SideFileThatCannotBeCreatedLeavesACompleteVyxFile)
     EXPECT_NE(vyx.find("1 U1-1 "), std::string::npos);
 }
 
+// Wine reports writes to its view of /dev/full as done, so only the native
+// build can see a full disk.
 #if !defined(_WIN32)
 TEST(VyxFile, WriteErrorAfterOpenIsReported)
 {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     CTranslator db;
     FillSmallStackUp(db);
     db.silent = true;
