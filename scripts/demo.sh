@@ -5,21 +5,22 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" win
-. "$root/scripts/wine-env.sh"
 "$root/scripts/wine-start.sh"
 trap '"$root/scripts/wine-stop.sh"' EXIT
 out=$root/build/demo
+rm -rf "$out"
 mkdir -p "$out"
-cp "$root/examples/"*.pkg "$out/"
+cp "$root/examples/sample.pkg" "$out/"
 cd "$out"
+echo "== Apx2Vyx.exe sample.pkg -silent (in $out)"
 set +e
-"$root/scripts/wine-run.sh" "$root/build/win/Apx2Vyx.exe" sample.pkg -silent
+APX_NEEDS_DISPLAY=1 "$root/scripts/wine-run.sh" "$root/build/win/msgboxrun.exe" . "$root/build/win/Apx2Vyx.exe" sample.pkg -silent
 rc=$?
 set -e
-echo "Apx2Vyx exit code: $rc"
-for f in "$out"/sample.Vyx "$out"/sample.Vyx.txt; do
+echo "== exit code: $rc"
+for f in sample.Vyx sample.Vyx.txt; do
   if [ -f "$f" ]; then
-    echo "== $f"
-    head -40 "$f"
+    echo "== $out/$f (first lines)"
+    head -30 "$f"
   fi
 done

@@ -115,6 +115,11 @@ public:
     int FindNetNumber(const char* name) const;
 
     const char* GetMessage() const { return message.GetString(); }
+#if defined(_WIN32) && !defined(GetMessage)
+    // windows.h, when included after this header, turns every later call of
+    // GetMessage into GetMessageA; that spelling must then find the same text.
+    const char* GetMessageA() const { return message.GetString(); }
+#endif
     int GetUnits() const { return units; }
     bool HasDielectric() const { return dielectricMode != 0; }
     bool IsTopDown() const { return topDown; }

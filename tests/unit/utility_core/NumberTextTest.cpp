@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+
+#include "utility/FixedFormat.h"
+#include "utility/NumberRead.h"
+
+namespace {
+
+TEST(ReadDouble, LongestDecimalPrefix)
+{
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"1.5", 1.5},       {"  -2.25xyz", -2.25}, {"+3", 3.0},       {".5", 0.5},
+        {"5.", 5.0},        {"1e3", 1000.0},       {"1E-2", 0.01},    {"2e", 2.0},
+        {"2e+", 2.0},       {"-.e1", 0.0},         {".", 0.0},        {"", 0.0},
+        {"abc", 0.0},       {"0x10", 0.0},         {"inf", 0.0},      {"nan", 0.0},
+        {"0.1", 0.1},       {"1e400", HUGE_VAL},   {"-1e400", -HUGE_VAL}, {"1e-400", 0.0},
+        {"123456789012345678901234567890", 1.2345678901234568e29},
+        {"\t\n7", 7.0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadDouble(c.text), c.value) << c.text;
+    EXPECT_TRUE(std::signbit(ReadDouble("-1e-400")));
+    EXPECT_TRUE(std::signbit(ReadDouble("-0")));
+    EXPECT_EQ(ReadDouble(nullptr), 0.0);
+    // A denormal is still in range.
+    EXPECT_EQ(ReadDouble("4.9406564584124654e-324"), 4.9406564584124654e-324);
+}
+
+TEST(ReadInt, DigitsOnlyAndSaturated)
+{
+    struct Case {
+        const char* text;
+        int base;
+        int value;
+    } cases[] = {
+        {"42", 10, 42},          {" -7", 10, -7},           {"+8", 10, 8},
+        {"1.9", 10, 1},          {"x", 10, 0},              {"", 10, 0},
+        {"99999999999", 10, INT_MAX}, {"-99999999999", 10, INT_MIN},
+        {"2147483647", 10, INT_MAX}, {"-2147483648", 10, INT_MIN},
+        {"0x1F", 0, 31},         {"017", 0, 15},            {"19", 0, 19},
+        {"ff00ff", 16, 0xFF00FF}, {"0xff", 16, 255},        {"08", 0, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadIntInBase(c.text, c.base), c.value) << c.text;
+    EXPECT_EQ(ReadInt("12abc"), 12);
+}
+
+std::string Fixed(double v)
+{
+    char buffer[kFixedBufferSize];
+    int length = FormatFixed(v, buffer);
+    EXPECT_EQ(length, static_cast<int>(std::strlen(buffer)));
+    return buffer;
+}
+
+TEST(FormatFixed, SpelledValues)
+{
+    EXPECT_EQ(Fixed(0.0), "0.000000");
+    EXPECT_EQ(Fixed(-0.0), "-0.000000");
+    EXPECT_EQ(Fixed(-1e-9), "-0.000000");
+    EXPECT_EQ(Fixed(0.0000005), "0.000000");  // below the tie: the double is under 5e-7
+    EXPECT_EQ(Fixed(0.5), "0.500000");
+    EXPECT_EQ(Fixed(1e12), "1000000000000.000000");
+    EXPECT_EQ(Fixed(-1e12), "-1000000000000.000000");
+    EXPECT_EQ(Fixed(2.5e-6), "0.000003");  // the nearest double lies just above the tie
+    std::string out = "x=";
+    AppendFixed(out, 1.25);
+    EXPECT_EQ(out, "x=1.250000");
+}
+
+#ifndef _WIN32
+std::string Printf(double v)
+{
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%f", v);
+    return buffer;
+}
+
+// The C library's printf is the reference; the Windows build must agree with it
+// without relying on its own runtime's printf, so this check runs natively.
+TEST(FormatFixed, MatchesPrintfOnManyValues)
+{
+    std::mt19937_64 random(12345);
+    std::uniform_real_distribution<double> wide(-1e13, 1e13);
+    std::uniform_real_distribution<double> small(-2.0, 2.0);
+    std::uniform_int_distribution<long long> ticks(-2000000000LL, 2000000000LL);
+    int mismatches = 0;
+    auto check = [&](double v) {
+        if (Fixed(v) != Printf(v) && ++mismatches < 10) ADD_FAILURE() << Printf(v) << " vs " << Fixed(v);
+    };
+    for (int i = 0; i < 200000; ++i) {
+        check(wide(random));
+        check(small(random));
+        check(static_cast<double>(ticks(random)) / 128.0);       // exact binary ties
+        check(static_cast<double>(ticks(random)) * 0.0000005);   // near-ties at the sixth decimal
+        double bits;
+        unsigned long long raw = random();
+        std::memcpy(&bits, &raw, sizeof bits);
+        if (std::isfinite(bits)) check(bits);
+    }
+    for (double v : {1e12 - 0.0000005, 1e12 + 0.0000005, 999999999999.9999995, 5e-324, -5e-324, DBL_MAX, -DBL_MAX, 1e300})
+        check(v);
+    EXPECT_EQ(mismatches, 0);
+}
+#endif
+
+}  // namespace
