@@ -38,7 +38,7 @@ void WriteBoardRecords(CVyxWriteState& state)
             const CShapeSet* set = db.GetDielectricSet(k);
             if (!set || set->GetCount() == 0) continue;
             WriteRecordStart(out, state.NextId(), 10);
-            out.Text("LAYER ").Int(b + set->layer).EndLine();
+            out.Text("LAYER ").Int(LayerNumberSum(b, set->layer)).EndLine();
             auto named = firstByNumber.find(set->layer);
             if (named != firstByNumber.end()) {
                 state.boardLayerNames.insert(named->second->name.Std());

@@ -19,7 +19,7 @@ void WriteLayerTable(CVyxWriteState& state)
         const CLayer& layer = *state.db.GetLayer(k);
         out.Int(layer.number).Char(' ').Text(layer.name).EndLine();
         if (state.boardLayerNames.count(layer.name.Std()))
-            out.Int(layer.number + state.layerCount).Char(' ').Text(layer.name).Text("_BOARD").EndLine();
+            out.Int(LayerNumberSum(layer.number, state.layerCount)).Char(' ').Text(layer.name).Text("_BOARD").EndLine();
     }
 }
 

@@ -35,14 +35,14 @@ void WriteSoldermaskRecords(CVyxWriteState& state)
     for (int i = 0; i < db.GetSoldermaskSetCount(); ++i) {
         CShapeSet& set = *db.GetSoldermaskSet(i);
         if (set.layer == top.number)
-            WriteMaskSet(state, set, 11, 2 * m + 1, zt, zt + s * top.thickness);
+            WriteMaskSet(state, set, 11, LayerNumberSum(2LL * m, 1), zt, zt + s * top.thickness);
         else if (set.layer == bottom.number)
-            WriteMaskSet(state, set, 11, 2 * m + 2, zb - s * bottom.thickness, zb);
+            WriteMaskSet(state, set, 11, LayerNumberSum(2LL * m, 2), zb - s * bottom.thickness, zb);
         else
             WriteMaskSet(state, set, 11, set.layer, 0, 0);
     }
-    top.number = 2 * m + 1;
-    bottom.number = 2 * m + 2;
+    top.number = LayerNumberSum(2LL * m, 1);
+    bottom.number = LayerNumberSum(2LL * m, 2);
     // The root object keeps them as well: the layer list shares them.
     db.layers.push_back(db.soldermaskTop);
     db.layers.push_back(db.soldermaskBottom);
@@ -63,14 +63,14 @@ void WriteSilkscreenRecords(CVyxWriteState& state)
     for (int i = 0; i < db.GetSilkscreenSetCount(); ++i) {
         CShapeSet& set = *db.GetSilkscreenSet(i);
         if (set.layer == top.number)
-            WriteMaskSet(state, set, 12, 2 * m2 + 1, g, g2);
+            WriteMaskSet(state, set, 12, LayerNumberSum(2LL * m2, 1), g, g2);
         else if (set.layer == bottom.number)
-            WriteMaskSet(state, set, 12, 2 * m2 + 2, h2, h);
+            WriteMaskSet(state, set, 12, LayerNumberSum(2LL * m2, 2), h2, h);
         else
             WriteMaskSet(state, set, 12, set.layer, 0, 0);
     }
-    top.number = 2 * m2 + 1;
-    bottom.number = 2 * m2 + 2;
+    top.number = LayerNumberSum(2LL * m2, 1);
+    bottom.number = LayerNumberSum(2LL * m2, 2);
     db.layers.push_back(db.silkscreenTop);
     db.layers.push_back(db.silkscreenBottom);
 }
@@ -79,12 +79,12 @@ void AppendComponentLayers(CVyxWriteState& state)
 {
     CTranslator& db = state.db;
     const int m3 = db.GetMaxLayerNumber();
-    state.componentTopLayer = m3 + 1;
-    state.componentBottomLayer = m3 + 2;
+    state.componentTopLayer = LayerNumberSum(m3, 1);
+    state.componentBottomLayer = LayerNumberSum(m3, 2);
     const char* names[2] = {"COMPONENT TOP", "COMPONENT BOTTOM"};
     for (int i = 0; i < 2; ++i) {
         auto layer = std::make_shared<CLayer>();
-        layer->number = m3 + 1 + i;
+        layer->number = LayerNumberSum(m3, 1 + i);
         layer->name = names[i];
         layer->type = 9;
         layer->thickness = 0;

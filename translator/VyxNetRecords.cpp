@@ -87,7 +87,7 @@ void WriteViaRecords(CVyxWriteState& state)
         } else if (!db.HasDielectric()) {
             WriteRecordStart(out, id, 3);
             out.Text("LAYER ").Int(b - 1).EndLine();
-            out.Text("COLOR ").Int(via.fromLayer + 1).EndLine();
+            out.Text("COLOR ").Int(LayerNumberSum(via.fromLayer, 1)).EndLine();
             out.Text("NET ").Int(via.net).EndLine();
             double from = 0, to = 0;
             auto found = lastPosition.find(via.fromLayer);

@@ -6,6 +6,13 @@
 #include <vector>
 
 class CTranslator;
+
+// Layer numbers come from the input unchecked; the numbers the writer derives
+// from them wrap around as 32-bit ints instead of overflowing.
+inline int LayerNumberSum(long long a, long long b)
+{
+    return static_cast<int>(static_cast<unsigned int>(static_cast<unsigned long long>(a + b)));
+}
 class CVyxOut;
 
 class CVyxWriteState {

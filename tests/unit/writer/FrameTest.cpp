@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "WriterFixture.h"
+#include "progress/ProgressRecord.h"
 #include "tests/support/TestPaths.h"
 #include "translator/VyxSections.h"
 
@@ -431,6 +432,47 @@ TEST(VyxProgress, PercentIsTheWholePartOfCounterOverTotal)
     };
     for (const Case& c : cases)
         EXPECT_EQ(CVyxWriteState::PercentOf(c.counter, c.total), c.percent) << c.counter << "/" << c.total;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VyxProgress, WriterReportsToTheRecordTheOptionsChoose)
+{
+    struct Case {
+        bool silent;
+        bool tcpInfo;
+        CProgressRecord* chosen;  // nullptr: no progress at all
+    } cases[] = {
+        {true, true, &g_jobScopeProgress},
+        {false, false, &g_dialogProgress},
+        {true, false, nullptr},
+        {false, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        g_jobScopeProgress = CProgressRecord();
+        g_dialogProgress = CProgressRecord();
+        CTranslator db;
+        AddStackOfSix(db);
+        for (int i = 0; i < 3; ++i) AddSet(db.netShapes, 1, 1, {{0, 0}, {1, 0}, {1, 1}});
+        db.silent = c.silent;
+        db.tcpInfoGiven = c.tcpInfo;
+        const std::string path = ScratchDir("writer_progress") + "/out.Vyx";
+        ASSERT_EQ(db.WriteOutputFile(path.c_str()), 0);
+        for (CProgressRecord* record : {&g_jobScopeProgress, &g_dialogProgress}) {
+            if (record == c.chosen) {
+                EXPECT_STREQ(record->phaseText, "Building 3D database...");
+                EXPECT_EQ(record->phaseCount, 1);
+                EXPECT_EQ(record->percent, 100);
+            } else {
+                EXPECT_EQ(record->phaseCount, 0) << c.silent << c.tcpInfo;
+                EXPECT_EQ(record->percent, 0);
+            }
+        }
+    }
+    g_jobScopeProgress = CProgressRecord();
+    g_dialogProgress = CProgressRecord();
 }
 
 }  // namespace

@@ -440,4 +440,25 @@ TEST(GeometryRecords, LayerNumbersOutsideTheStackUseItsEnds)
     EXPECT_NE(text.find("LAYER 40\nCOLOR 40\nNET 1\nNET_PINS 1\nEXTR 1 0.000000 0.000000\n"), std::string::npos);
 }
 
+TEST(GeometryRecords, ExtremeLayerNumbersWrapInsteadOfOverflowing)
+{
+    CTranslator db;
+    AddLayer(db, 1, "TOP", 1, 0.1);
+    AddLayer(db, 2147483647, "MAX", 3, 0.2);
+    db.dielectricMode = 1;
+    db.CreateDielectricSets();
+    AddSet(*db.dielectricSets, 2147483647, 0, {{0, 0}, {1, 0}, {1, 1}});
+    auto via = std::make_unique<CVia>();
+    via->fromLayer = 2147483647;
+    via->toLayer = 2147483647;
+    via->diameter = 0.5;
+    db.vias.push_back(std::move(via));
+    std::string vyx, side;
+    ASSERT_EQ(WriteFiles(db, "writer_extreme_layers", vyx, side), 0);
+    EXPECT_NE(vyx.find("OBJECT 10\nLAYER -2147483647\n"), std::string::npos);
+    EXPECT_EQ(TableRows(vyx, "TABLE LAYER"),
+              "1 TOP\n2147483647 MAX\n-2147483647 MAX_BOARD\n-1 \n0 \n-1 \n0 \n"
+              "-2147483648 COMPONENT TOP\n-2147483647 COMPONENT BOTTOM\n");
+}
+
 }  // namespace
