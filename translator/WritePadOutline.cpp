@@ -68,8 +68,7 @@ void CTranslator::WritePadOutline(CVyxOut& out, char shape, double width, double
     case 'P':
         if (!pinShape) return;
         for (int i = 0; i < pinShape->GetCount(); ++i) {
-            const CPoint2D* p = pinShape->GetPoint(i);
-            points.push_back({cx + p->x, cy + p->y});
+            if (const CPoint2D* p = pinShape->GetPoint(i)) points.push_back({cx + p->x, cy + p->y});
         }
         break;
     case 'R':

@@ -173,6 +173,11 @@ EXTR 1 -0.040000 -0.030000
 2.000000 2.000000
 )";
     EXPECT_EQ(GeometrySection(vyx), expected);
+    // The boundary is written before the vias cut their holes.
+    EXPECT_NE(vyx.find("\nWIRE_MODELS\n\n\nBOUNDARIES\n\nBOUNDARY\nTYPE DIELECTRIC\nCOUNT 1\n2DPG 4\n"
+                       "0.000000 0.000000\n10.000000 0.000000\n10.000000 10.000000\n0.000000 10.000000\n"
+                       "\nGEOMETRIES\n\nGEOM\n"),
+              std::string::npos);
     EXPECT_EQ(TableRows(vyx, "TABLE LAYER"),
               "1 TOP\n2 CORE\n8 CORE_BOARD\n3 INNER\n4 BOTTOM\n5 VIA\n6 DIE\n13 SMT\n14 SMB\n"
               "29 SST\n30 SSB\n31 COMPONENT TOP\n32 COMPONENT BOTTOM\n");
