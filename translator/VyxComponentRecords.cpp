@@ -77,19 +77,7 @@ void WritePinPads(CVyxWriteState& state, const CComponent& component, const CPin
         out.Text("NET ").Int(pin.net).EndLine();
         out.Text("NET_PINS ").Int(pin.net).EndLine();
         out.Text("COLOR ").Int(pad.layer).EndLine();
-        const CShapeSet* shape = state.db.FindPinShape(pad.pinShapeId);
-        double low, high;
-        state.LayerRange(pad.layer, low, high);
-        WriteExtrusion(out, shape ? shape->GetCount() : 1, low, high);
-        const char letter = pad.shape.GetAt(0);
-        if (!shape) {
-            state.db.WritePadOutline(out, letter, pad.width, pad.height, pin.position.x,
-                                     pin.position.y, pin.rotation, pin.mirror, nullptr);
-            continue;
-        }
-        for (int p = 0; p < shape->GetCount(); ++p)
-            state.db.WritePadOutline(out, letter, pad.width, pad.height, pin.position.x,
-                                     pin.position.y, pin.rotation, pin.mirror, shape->GetPolygon(p));
+        WritePadGeometry(state, pad, pin.position, pin.rotation, pin.mirror);
     }
 }
 

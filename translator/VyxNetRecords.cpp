@@ -24,19 +24,7 @@ void WriteViaPads(CVyxWriteState& state, const CVia& via, int id)
         out.Text("NET ").Int(via.net).EndLine();
         out.Text("NET_PINS ").Int(via.net).EndLine();
         out.Text("COLOR ").Int(pad.layer).EndLine();
-        const CShapeSet* shape = state.db.FindPinShape(pad.pinShapeId);
-        double low, high;
-        state.LayerRange(pad.layer, low, high);
-        WriteExtrusion(out, shape ? shape->GetCount() : 1, low, high);
-        const char letter = pad.shape.GetAt(0);
-        if (!shape) {
-            state.db.WritePadOutline(out, letter, pad.width, pad.height, via.position.x,
-                                     via.position.y, 0, false, nullptr);
-            continue;
-        }
-        for (int p = 0; p < shape->GetCount(); ++p)
-            state.db.WritePadOutline(out, letter, pad.width, pad.height, via.position.x,
-                                     via.position.y, 0, false, shape->GetPolygon(p));
+        WritePadGeometry(state, pad, via.position, 0, false);
     }
 }
 

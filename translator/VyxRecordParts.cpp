@@ -1,6 +1,7 @@
 #include "translator/CTranslator.h"
 #include "translator/VyxOut.h"
 #include "translator/VyxSections.h"
+#include "translator/VyxWriteState.h"
 
 namespace {
 
@@ -26,6 +27,24 @@ void WriteRecordStart(CVyxOut& out, int id, int objectCode)
 void WriteExtrusion(CVyxOut& out, int count, double from, double to)
 {
     out.Text("EXTR ").Int(count).Char(' ').Real(from).Char(' ').Real(to).EndLine();
+}
+
+void WritePadGeometry(CVyxWriteState& state, const CPad& pad, const CPoint2D& centre,
+                      double rotation, bool mirror)
+{
+    const CShapeSet* shape = state.db.FindPinShape(pad.pinShapeId);
+    double low, high;
+    state.LayerRange(pad.layer, low, high);
+    WriteExtrusion(state.out, shape ? shape->GetCount() : 1, low, high);
+    const char letter = pad.shape.GetAt(0);
+    if (!shape) {
+        state.db.WritePadOutline(state.out, letter, pad.width, pad.height, centre.x, centre.y,
+                                 rotation, mirror, nullptr);
+        return;
+    }
+    for (int p = 0; p < shape->GetCount(); ++p)
+        state.db.WritePadOutline(state.out, letter, pad.width, pad.height, centre.x, centre.y,
+                                 rotation, mirror, shape->GetPolygon(p));
 }
 
 void WriteOutlineForm(CVyxOut& out, const CPolygon& polygon)

@@ -1,6 +1,8 @@
 #pragma once
 // The sections of a Vyx file, one function each, in the order the file holds
 // them. WriteOutputFile calls them in this order; each writes its own lines.
+class CPad;
+class CPoint2D;
 class CPolygon;
 class CTranslator;
 class CVyxOut;
@@ -38,6 +40,10 @@ void WritePinPositions(const CTranslator& translator, CVyxOut& out);
 // "EXTR" line of an extruded record.
 void WriteRecordStart(CVyxOut& out, int id, int objectCode);
 void WriteExtrusion(CVyxOut& out, int count, double from, double to);
+// A pad's "EXTR" line and outline at a via or pin: once per polygon of its
+// pin shape, or once without one when the shape does not exist.
+void WritePadGeometry(CVyxWriteState& state, const CPad& pad, const CPoint2D& centre,
+                      double rotation, bool mirror);
 
 // The two shape forms: the outline form makes circles "2DCR"; the fuzz form
 // first thins the stored polygon for good and never makes a circle.
