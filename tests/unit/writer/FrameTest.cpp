@@ -238,8 +238,8 @@ TEST(VyxFile, SideFileTakesNamesFromThePinOrItsCoordinates)
     CTranslator db;
     db.grid = 2;
     db.netNames.Add("A");
-    db.netPinNames.Add("U1-7 GND7 A-B-C -X ");
-    db.netPinCoords.Add("100 200 U9 1.5 2 U3 4 6 U5 8 10 U6");
+    db.netPinNames.Add("U1-7 GND7 A-B-C -X U2--5 ");
+    db.netPinCoords.Add("100 200 U9 1.5 2 U3 4 6 U5 8 10 U6 12 14 U7");
     db.netNames.Add("B");
     db.netPinNames.Add("P1 P2 ");
     db.netPinCoords.Add("2 2");  // the second pin has no coordinates
@@ -251,6 +251,7 @@ TEST(VyxFile, SideFileTakesNamesFromThePinOrItsCoordinates)
               "A\tU3\tGND7\t0.750000\t1.000000\n"
               "A\tU5\tA-B-C\t2.000000\t3.000000\n"
               "A\tU6\t-X\t4.000000\t5.000000\n"
+              "A\tU2\t5\t6.000000\t7.000000\n"  // empty fields between dashes drop out
               "B\t\tP1\t1.000000\t1.000000\n"
               "B\t\tP2\t0.000000\t0.000000\n");
 }
