@@ -104,6 +104,9 @@ void WriteWireRecords(CVyxWriteState& state)
     const double s = state.sign;
     const CDie& die = db.GetDie();
     const double z0 = state.ZBefore(die.layer) + s * die.thickness;
+    // The layer a model names, found once per model rather than per wire.
+    std::vector<const CLayer*> modelLayers;
+    for (const auto& model : db.wireModels) modelLayers.push_back(db.FindLayer(model->layerKey.GetString()));
     for (int i = 0; i < db.GetWireCount(); ++i) {
         const CWire& wire = *db.GetWire(i);
         const int id = state.NextId();
@@ -111,7 +114,7 @@ void WriteWireRecords(CVyxWriteState& state)
         if (modelIndex >= 0) {
             const CWireModel* model = db.wireModels[static_cast<size_t>(modelIndex)].get();
             WriteRecordStart(out, id, 6);
-            const CLayer* named = db.FindLayer(model->layerKey.GetString());
+            const CLayer* named = modelLayers[static_cast<size_t>(modelIndex)];
             const int layer = named ? named->number : wire.layer;
             out.Text("LAYER ").Int(layer).EndLine();
             out.Text("COLOR ").Int(layer).EndLine();
