@@ -28,6 +28,8 @@
 
 #include <string>
 
+class CVyxOut;
+
 constexpr int kPathBufferSize = 1024;  // path members hold at most 1023 characters
 
 class CTranslator {
@@ -51,7 +53,7 @@ public:
     int WriteOutputFile(const char* path);
     static const char* UnitsName(int unitsCode);
     // polygon: the pad's pin-shape polygon, or nullptr.
-    void WritePadOutline(FILE* file, char shape, double width, double height, double x,
+    void WritePadOutline(CVyxOut& out, char shape, double width, double height, double x,
                          double y, double rotation, bool mirror, const CPolygon* polygon);
 
     // Resets grid and frees the records of the ten per-run lists: layers,

@@ -1,15 +1,47 @@
+// The reader's frame: opening, the line loop, progress and the end test.
+// What each line means is the business of CLayoutReader.
+#include <cstdint>
 #include <cstdio>
 
 #include "translator/CTranslator.h"
+#include "translator/InputLineReader.h"
+#include "translator/LayoutReader.h"
+#include "translator/LineTokens.h"
+#include "translator/OpenInputFile.h"
+#include "translator/ReadProgress.h"
 
 int CTranslator::ReadInputFile(const char* path)
 {
-    std::FILE* input = std::fopen(path, "rb");
-    if (!input) {
-        message.Format("Error: Cannot open file \"%s\" for reading", path);
-        return -1;
+    std::int64_t fileSize = 0;
+    std::FILE* file = OpenInputFile(*this, path, fileSize);
+    if (!file) return -1;
+
+    int result = 0;
+    if (fileSize <= 0) {
+        message = "Warning: The input file is empty";
+        result = -1;
+    } else {
+        CInputLineReader input(file);
+        CLineTokens tokens;
+        CLayoutReader reader(*this);
+        CReadProgress progress(*this, fileSize);
+        char line[kInputLineBufferSize];
+        while (reader.State() != ReaderState::Finished) {
+            if (!input.ReadLine(line)) {
+                reader.Finish();
+                break;
+            }
+            tokens.Split(line);
+            if (tokens.Count() >= 1) reader.HandleLine(tokens);
+            progress.Report(input.Position());
+        }
+        if (!input.AtEnd()) {
+            message = "Error: File reading terminated abruptly";
+            result = -1;
+        }
     }
-    std::fclose(input);
-    message = "Error: Reading package-layout files is not built yet";
-    return -1;
+    std::fclose(file);
+
+    if (dielectricMode == 1) AddDielectricRectangle(*this);
+    return result;
 }

@@ -13,6 +13,9 @@
 #ifdef _WIN32
 #include <windows.h>
 #include <psapi.h>
+// windows.h maps GetMessage to GetMessageA, which would rename the root
+// object's accessor below.
+#undef GetMessage
 static double PeakMemoryMB()
 {
     PROCESS_MEMORY_COUNTERS counters = {};
