@@ -1,0 +1,120 @@
+// Keyword registration, lookup, the table getters and the small setters.
+#include <cstring>
+#ifndef _WIN32
+#include <strings.h>
+#endif
+
+#include "messaging/kuvNet.h"
+
+namespace {
+constexpr int kSlots = 256;
+
+// Copies text into a fixed field, cutting what does not fit.
+template <size_t N>
+void CopyField(char (&field)[N], const char* text)
+{
+    std::strncpy(field, text, N - 1);
+    field[N - 1] = '\0';
+}
+
+int SlotsToCopy(int n) { return n < kSlots ? n : kSlots; }
+
+int EqualNoCase(const char* a, const char* b)
+{
+#ifdef _WIN32
+    return _stricmp(a, b) == 0;
+#else
+    return strcasecmp(a, b) == 0;
+#endif
+}
+
+int FindIn(const char (*table)[64], int count, const char* text)
+{
+    for (int i = 0; i < SlotsToCopy(count); ++i)
+        if (EqualNoCase(table[i], text)) return i;
+    return -1;
+}
+}  // namespace
+
+int kuvNetSetKeywords(kuvNetEndpoint* ep, const char* const* keywords, const int* counts)
+{
+    int n = 0;
+    while (n < kSlots && keywords[n]) {
+        CopyField(ep->keyword[n], keywords[n]);
+        if (counts[n] != 0) ep->argCount[n] = counts[n];  // a 0 keeps the slot's earlier count
+        ++n;
+    }
+    ep->keywordCount = n;
+    return 1;
+}
+
+int kuvNetSetKeywordsN(kuvNetEndpoint* ep, const char* const* keywords, const int* counts, int n)
+{
+    for (int i = 0; i < SlotsToCopy(n); ++i) {
+        CopyField(ep->keyword[i], keywords[i]);
+        ep->argCount[i] = counts[i];
+    }
+    ep->keywordCount = n < kSlots ? n : kSlots;
+    return 1;
+}
+
+int kuvNetSetDataKeywords(kuvNetEndpoint* ep, const char* const* keywords)
+{
+    int n = 0;
+    while (n < kSlots && keywords[n]) {
+        CopyField(ep->dataKeyword[n], keywords[n]);
+        ++n;
+    }
+    ep->dataKeywordCount = n;
+    return 1;
+}
+
+int kuvNetSetDataKeywordsN(kuvNetEndpoint* ep, const char* const* keywords, int n)
+{
+    for (int i = 0; i < SlotsToCopy(n); ++i) CopyField(ep->dataKeyword[i], keywords[i]);
+    ep->dataKeywordCount = n < kSlots ? n : kSlots;
+    return 1;
+}
+
+int kuvNetLookupKeyword(kuvNetEndpoint* ep, const char* text, int* count)
+{
+    if (FindIn(ep->dataKeyword, ep->dataKeywordCount, text) >= 0) return 2;
+    int slot = FindIn(ep->keyword, ep->keywordCount, text);
+    if (slot < 0) return 0;
+    if (count) *count = ep->argCount[slot];
+    return 1;
+}
+
+int kuvNetKeywordKind(kuvNetEndpoint* ep, const char* text) { return kuvNetLookupKeyword(ep, text, nullptr); }
+
+int kuvNetFindKeyword(kuvNetEndpoint* ep, const char* text) { return FindIn(ep->keyword, ep->keywordCount, text); }
+
+int kuvNetGetKeywords(kuvNetEndpoint* ep, char** keywords, int** counts)
+{
+    for (int i = 0; i < SlotsToCopy(ep->keywordCount); ++i) keywords[i] = ep->keyword[i];
+    *counts = ep->argCount;
+    return ep->keywordCount;
+}
+
+int kuvNetGetDataKeywords(kuvNetEndpoint* ep, char** keywords)
+{
+    for (int i = 0; i < SlotsToCopy(ep->dataKeywordCount); ++i) keywords[i] = ep->dataKeyword[i];
+    return ep->dataKeywordCount;
+}
+
+void kuvNetSetErrorTag(kuvNetEndpoint* ep, const char* tag)
+{
+    if (!tag) return;
+    CopyField(ep->errorTag, tag);
+    ep->errorRepliesOn = 1;
+}
+
+void kuvNetSetPeerName(kuvNetEndpoint* ep, const char* name)
+{
+    if (name) CopyField(ep->peerName, name);
+}
+
+void kuvNetSetSeparator(kuvNetEndpoint* ep, const char* separator)
+{
+    if (separator) CopyField(ep->separator, separator);
+}

@@ -1,0 +1,6 @@
+#include "utility/win/FileHelpers.h"
+
+DWORD SeekFileHandle(HANDLE file, LONG distance, DWORD moveMethod)
+{
+    return SetFilePointer(file, distance, nullptr, moveMethod);
+}
