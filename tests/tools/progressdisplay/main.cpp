@@ -1,5 +1,5 @@
 // progressdisplay INFOFILE RECORDFILE [options]: a progress display for tests.
-//   -info:TEXT        text of the info file, {PORT} standing for the port
+//   -infotemplate:FILE  text of the info file, {PORT} standing for the port
 //   -connect:TEXT     sent right after the accept
 //   -ackmodeon:TEXT   sent when ACKMODE ON arrives
 //   -close            close the connection after that reply
@@ -10,6 +10,8 @@
 // Exit code: 0 the client closed, 1 the display closed first, 2 timed out,
 // 3 set-up failed, 4 bad arguments.
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "ProgressDisplay.h"
@@ -48,7 +50,15 @@ int main(int argc, char** argv)
     long long number = 0;
     for (int i = 3; i < argc; ++i) {
         const char* arg = argv[i];
-        if (TakeOption(arg, "-info:", &script.infoText) || TakeOption(arg, "-connect:", &script.onConnect) ||
+        if (TakeOption(arg, "-infotemplate:", &text)) {
+            std::ifstream in(text, std::ios::binary);
+            if (!in) return 4;
+            std::ostringstream whole;
+            whole << in.rdbuf();
+            script.infoText = whole.str();
+            continue;
+        }
+        if (TakeOption(arg, "-connect:", &script.onConnect) ||
             TakeOption(arg, "-ackmodeon:", &script.onAckModeOn))
             continue;
         if (std::strcmp(arg, "-close") == 0) {
