@@ -36,12 +36,13 @@ int FindIn(const char (*table)[64], int count, const char* text)
 }
 }  // namespace
 
+// A null list registers nothing, and null counts count as 0.
 int kuvNetSetKeywords(kuvNetEndpoint* ep, const char* const* keywords, const int* counts)
 {
     int n = 0;
-    while (n < kSlots && keywords[n]) {
+    while (keywords && n < kSlots && keywords[n]) {
         CopyField(ep->keyword[n], keywords[n]);
-        if (counts[n] != 0) ep->argCount[n] = counts[n];  // a 0 keeps the slot's earlier count
+        if (counts && counts[n] != 0) ep->argCount[n] = counts[n];  // a 0 keeps the slot's earlier count
         ++n;
     }
     ep->keywordCount = n;
@@ -50,9 +51,10 @@ int kuvNetSetKeywords(kuvNetEndpoint* ep, const char* const* keywords, const int
 
 int kuvNetSetKeywordsN(kuvNetEndpoint* ep, const char* const* keywords, const int* counts, int n)
 {
+    if (!keywords) n = 0;
     for (int i = 0; i < SlotsToCopy(n); ++i) {
-        CopyField(ep->keyword[i], keywords[i]);
-        ep->argCount[i] = counts[i];
+        CopyField(ep->keyword[i], keywords[i] ? keywords[i] : "");
+        ep->argCount[i] = counts ? counts[i] : 0;
     }
     ep->keywordCount = n < kSlots ? n : kSlots;
     return 1;
@@ -61,7 +63,7 @@ int kuvNetSetKeywordsN(kuvNetEndpoint* ep, const char* const* keywords, const in
 int kuvNetSetDataKeywords(kuvNetEndpoint* ep, const char* const* keywords)
 {
     int n = 0;
-    while (n < kSlots && keywords[n]) {
+    while (keywords && n < kSlots && keywords[n]) {
         CopyField(ep->dataKeyword[n], keywords[n]);
         ++n;
     }
@@ -71,13 +73,15 @@ int kuvNetSetDataKeywords(kuvNetEndpoint* ep, const char* const* keywords)
 
 int kuvNetSetDataKeywordsN(kuvNetEndpoint* ep, const char* const* keywords, int n)
 {
-    for (int i = 0; i < SlotsToCopy(n); ++i) CopyField(ep->dataKeyword[i], keywords[i]);
+    if (!keywords) n = 0;
+    for (int i = 0; i < SlotsToCopy(n); ++i) CopyField(ep->dataKeyword[i], keywords[i] ? keywords[i] : "");
     ep->dataKeywordCount = n < kSlots ? n : kSlots;
     return 1;
 }
 
 int kuvNetLookupKeyword(kuvNetEndpoint* ep, const char* text, int* count)
 {
+    if (!text) return 0;
     if (FindIn(ep->dataKeyword, ep->dataKeywordCount, text) >= 0) return 2;
     int slot = FindIn(ep->keyword, ep->keywordCount, text);
     if (slot < 0) return 0;
@@ -87,7 +91,10 @@ int kuvNetLookupKeyword(kuvNetEndpoint* ep, const char* text, int* count)
 
 int kuvNetKeywordKind(kuvNetEndpoint* ep, const char* text) { return kuvNetLookupKeyword(ep, text, nullptr); }
 
-int kuvNetFindKeyword(kuvNetEndpoint* ep, const char* text) { return FindIn(ep->keyword, ep->keywordCount, text); }
+int kuvNetFindKeyword(kuvNetEndpoint* ep, const char* text)
+{
+    return text ? FindIn(ep->keyword, ep->keywordCount, text) : -1;
+}
 
 int kuvNetGetKeywords(kuvNetEndpoint* ep, char** keywords, int** counts)
 {

@@ -136,10 +136,12 @@ private:
                     dataLen_ = -1;
                     lengthStart_ = s + 1;
                 } else {
-                    // Not a keyword where a message should begin: cut the
-                    // field out, so that no later scan answers it again.
+                    // Not a keyword where a message should begin: the field
+                    // is dropped by starting the candidate after it, so that no
+                    // later scan answers it again. Moving the rest down instead
+                    // would make a flood of such fields quadratic.
                     kuvNetSendErrorReply(ep_, socket_, 0, text);
-                    std::memmove(Buf(), Buf() + s + 1, static_cast<size_t>(have_ - s - 1));
+                    base_ += s + 1;
                     have_ -= s + 1;
                     pos = 0;
                     continue;

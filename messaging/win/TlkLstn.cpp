@@ -150,7 +150,11 @@ void TlkLstn::OnAcceptTimer(bool rearm)
             if (onConnect) onConnect();
         }
     }
-    if (rearm) acceptTimerId = SetTimer(timerWindow, acceptTimerId, 1000, AcceptTimerProc);
+    // The slot's own id is asked for again: with a window it is the id the
+    // timer had, and without one it can never name another live thread timer
+    // (which the system would replace), as a reused old id could.
+    if (rearm)
+        acceptTimerId = SetTimer(timerWindow, static_cast<UINT_PTR>(acceptSlotId), 1000, AcceptTimerProc);
 }
 
 void TlkLstn::MakeLogName(int index, char* out) const

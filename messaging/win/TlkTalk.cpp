@@ -5,14 +5,11 @@
 #include <new>
 #include <vector>
 
-#include "utility/NumberRead.h"
-
 int TlkTalk::talkInstanceCount = 0;
 TlkTalk* TlkTalk::blockFileInstance = nullptr;
 TlkTalk* TlkTalk::pollOwner[TlkLstn::kTimerSlots];
 
 namespace {
-constexpr int kIdleMs = 50;
 constexpr int kDrainLimit = 3001;  // receives from one connection in one draining pass
 constexpr UINT_PTR kBlockFileTimerId = 1;
 }  // namespace
@@ -61,7 +58,7 @@ void TlkTalk::ConnectToServer(HWND window, const char* ip, int port, char** keyw
     if (connectionId > 0) return;
     connectionId = kuvNetConnectToServer(&templateEndpoint, ip, port, 1);
     if (connectionId > 0) ConnectedToNewClient(connectionId);
-    StartPollTimer(window, kIdleMs);
+    StartPollTimer(window, kIdlePollMs);
 }
 
 int TlkTalk::StartServer(HWND window, int port, const char* ip, char** keywords, int* argCounts,
@@ -70,7 +67,7 @@ int TlkTalk::StartServer(HWND window, int port, const char* ip, char** keywords,
     int socket = TlkLstn::StartServer(port, ip, keywords, argCounts, errorTag, dataKeywords);
     if (socket != -1) {
         StartWait(window, 1000);
-        StartPollTimer(window, kIdleMs);
+        StartPollTimer(window, kIdlePollMs);
     }
     return socket;
 }
@@ -241,50 +238,5 @@ void TlkTalk::ReceiveLoop()
             if (!removed) ++index;
         }
     }
-    StartPollTimer(pollWindow, kIdleMs);
-}
-
-void TlkTalk::ReadNextBlock()
-{
-    if (!blockFile) {
-        blockFile = std::fopen(fileName, "r+b");
-        if (!blockFile) {
-            StopPolling();
-            return;
-        }
-    }
-    char line[2046];
-    std::string block;
-    int number = -1;  // the block being read, or -1 outside any block
-    while (std::fgets(line, sizeof line, blockFile)) {
-        if (char* comment = std::strchr(line, '#')) {
-            comment[0] = '\n';
-            comment[1] = '\0';
-        }
-        if (number < 0) {
-            if (std::strlen(line) >= 5 && _strnicmp(line, "BOC", 3) == 0) {
-                int n = ReadInt(line + 4);
-                if (n > lastBlock) number = n;
-            }
-            continue;
-        }
-        if (line[strspn(line, " \t\r\n\v\f")] == '\0') continue;  // blank lines are skipped
-        char end[32];
-        std::snprintf(end, sizeof end, "EOC %d", number);
-        bool ends = _strnicmp(line, end, std::strlen(end)) == 0 || _strnicmp(line, "BOC", 3) == 0;
-        if (!ends) {
-            block += line;
-            continue;
-        }
-        lastBlock = number;
-        StartPollTimer(pollWindow, kIdleMs);
-        if (onMessage)
-            onMessage(block);
-        else
-            OnMessage(block);
-        return;
-    }
-    std::fclose(blockFile);
-    blockFile = nullptr;
-    StopPolling();
+    StartPollTimer(pollWindow, kIdlePollMs);
 }

@@ -10,6 +10,9 @@ class TlkTalk : public TlkLstn {
 public:
     using MessageHandler = void (*)(std::string& text);
 
+    // Interval of the poll timer while nothing arrives.
+    static constexpr int kIdlePollMs = 50;
+
     TlkTalk(bool fileMode, const char* fileName, MessageHandler onMessage, Callback onConnect, Callback onDisconnect,
             bool binaryMode);
     ~TlkTalk() override;

@@ -126,6 +126,25 @@ TEST(HostilePeer, EndlessBytesWithoutALineFeedKeepTheBufferBounded)
     }
 }
 
+TEST(HostilePeer, FloodOfDroppedFieldsTakesLinearTime)
+{
+    for (const std::string field : {"\n", "junk\n"}) {
+        SCOPED_TRACE(field == "\n" ? "empty fields" : "unregistered fields");
+        Link link;
+        ASSERT_TRUE(link.ok());
+        RegisterKeywords(link.ep());
+        std::string flood;
+        while (flood.size() < 400000) flood += field;
+        ASSERT_TRUE(link.RawSend(flood + "ACK\n"));
+        Pause(20);
+        auto start = std::chrono::steady_clock::now();
+        Messages got = link.Collect(1);
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(got, Messages{Cmd("ACK")});
+        EXPECT_LT(ms, 2000.0);
+    }
+}
+
 TEST(HostilePeer, RandomBytesAndFragmentsNeverBreakTheEndpoint)
 {
     const std::vector<std::string> fragments = {

@@ -126,6 +126,30 @@ TEST(KeywordTables, OverlongTextsAndListsAreCutToTheirFields)
     EXPECT_STREQ(ep->separator, ";");
 }
 
+TEST(KeywordTables, NullListsAndTextsRegisterAndMatchNothing)
+{
+    Endpoint e;
+    kuvNetEndpoint* ep = e.get();
+    const char* const keywords[] = {"ACK", "PHASE", nullptr};
+    const int counts[] = {0, 1};
+    kuvNetSetKeywords(ep, keywords, counts);
+    kuvNetSetKeywords(ep, nullptr, counts);
+    EXPECT_EQ(ep->keywordCount, 0);
+    kuvNetSetKeywords(ep, keywords, nullptr);  // no counts: the slots keep theirs
+    EXPECT_EQ(ep->keywordCount, 2);
+    EXPECT_EQ(ep->argCount[1], 1);
+    kuvNetSetKeywordsN(ep, nullptr, counts, 2);
+    EXPECT_EQ(ep->keywordCount, 0);
+    kuvNetSetDataKeywords(ep, nullptr);
+    EXPECT_EQ(ep->dataKeywordCount, 0);
+    kuvNetSetDataKeywordsN(ep, nullptr, 4);
+    EXPECT_EQ(ep->dataKeywordCount, 0);
+    int count = -7;
+    EXPECT_EQ(kuvNetLookupKeyword(ep, nullptr, &count), 0);
+    EXPECT_EQ(count, -7);
+    EXPECT_EQ(kuvNetFindKeyword(ep, nullptr), -1);
+}
+
 TEST(KeywordTables, SettersAndGetters)
 {
     Endpoint e;

@@ -3,6 +3,7 @@
 #include "TalkFixture.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "support/TestPaths.h"
 
@@ -78,6 +79,59 @@ TEST(TlkLstn, SixteenConnectionsAtMostAndRemovalMovesTheRestDown)
     EXPECT_EQ(manager.connectionId, -1);
 }
 
+TEST(TlkLstn, DestructionClosesEveryConnectionsSocket)
+{
+    SocketPairs pairs;
+    auto manager = std::make_unique<TlkLstn>(false, "", nullptr);
+    for (int i = 0; i < 3; ++i) manager->ConnectedToNewClient(pairs.Add());
+    manager->currentIndex = 1;
+    manager.reset();
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        // A closed peer reads end of stream at once; an open one times out.
+        auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(pairs.Read(i, 1, 1500), "");
+        EXPECT_LT(MsSince(start), 1000.0);
+    }
+}
+
+TEST(TlkLstn, ClientSocketSharedWithTheTemplateIsClosedOnce)
+{
+    Listener listener;
+    RecordingTalk talk;
+    talk.ConnectToServer(nullptr, "127.0.0.1", listener.port(), ProgressKeywords(), ProgressCounts(), nullptr,
+                         nullptr);
+    const int old = talk.GetConnectionId();
+    ASSERT_GT(old, 0);
+    EXPECT_EQ(talk.templateEndpoint.socket, old);
+    // The display goes away: the pass removes the connection and closes its socket.
+    int accepted = listener.Accept();
+    ASSERT_GT(accepted, 0);
+    SockClose(accepted);
+    for (int tries = 0; tries < 200 && talk.disconnects == 0; ++tries) {
+        Sleep(5);
+        talk.ReceiveLoop();
+    }
+    ASSERT_EQ(talk.disconnects, 1);
+    // The template no longer names the closed socket, so nothing closes it again.
+    EXPECT_EQ(talk.templateEndpoint.socket, -1);
+
+    // New sockets may get the old number again; closing the talker's
+    // connections later must not reach them.
+    SocketPairs pairs;
+    std::vector<int> mine;
+    for (int i = 0; i < 4; ++i) mine.push_back(pairs.Add());
+    talk.ConnectedToNewClient(mine[0]);
+    talk.CloseAllConnections();
+    for (size_t i = 1; i < mine.size(); ++i) {
+        SCOPED_TRACE(i);
+        pairs.KeepNear(mine[i]);
+        EXPECT_EQ(SockSend(mine[i], "y", 1), 1);
+        EXPECT_EQ(pairs.Read(i, 1, 2000), "y");
+    }
+    talk.StopPolling();
+}
+
 TEST(TlkLstn, EachConnectionLogsToANumberedFile)
 {
     struct LogCase {
@@ -143,4 +197,30 @@ TEST(TlkLstn, ManagerAcceptsATalkerAndMessagesFlowBothWays)
     EXPECT_EQ(client.GetConnectionId(), -1);
     ASSERT_TRUE(PumpUntil([&] { return server.disconnects == 1; }, 3000));
     EXPECT_EQ(server.connectionCount, 0);
+}
+
+TEST(TlkLstn, AcceptTimerKeepsCheckingEverySecondUntilAcceptIsDisabled)
+{
+    RecordingTalk server;
+    ASSERT_GT(server.StartServer(nullptr, 0, "127.0.0.1", ProgressKeywords(), ProgressCounts(), nullptr, nullptr), 0);
+    std::vector<int> clients;
+    auto connectClient = [&] {
+        int s = SockCreate(1);
+        EXPECT_EQ(SockConnect(s, "127.0.0.1", server.GetPort()), 0);
+        clients.push_back(s);
+    };
+    connectClient();
+    ASSERT_TRUE(PumpUntil([&] { return server.connectionCount == 1; }, 3000));
+    connectClient();
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(PumpUntil([&] { return server.connectionCount == 2; }, 3000));
+    EXPECT_GT(MsSince(start), 300.0);  // the next check comes about a second after the last
+
+    server.EnableAccept(false);  // connected: no further clients
+    connectClient();
+    Pump(2500);
+    EXPECT_EQ(server.connectionCount, 2);
+    server.StopWait();
+    EXPECT_EQ(server.acceptTimerId, 0u);
+    for (int s : clients) SockClose(s);
 }
