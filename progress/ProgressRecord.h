@@ -19,5 +19,10 @@ public:
     int percent;
 };
 
+// The pump that every update calls: ProcessPendingMessages. Kept replaceable
+// so that a test can count the pumps without a message queue.
+using ProgressPump = void (*)();
+extern ProgressPump g_progressPump;
+
 extern CProgressRecord g_jobScopeProgress;
 extern CProgressRecord g_dialogProgress;

@@ -41,3 +41,5 @@ int CheckShortFileNames(const char* text, int mode, HWND owner, int isList);
 
 // SetFilePointer with no high part.
 DWORD SeekFileHandle(HANDLE file, LONG distance, DWORD moveMethod);
+// GetFileSize without the high part: the low 32 bits of the size.
+DWORD FileSizeOfHandle(HANDLE file);

@@ -22,7 +22,7 @@ TEST(MoveFileRobust, ShowsTheCopysErrorUnderTheTargetWhenEveryWayFails)
     const std::string source = dir + "\\source.txt";
     const std::string target = dir + "\\missing\\target.txt";
     WriteWholeFile(source, "data");
-    std::vector<SeenMessageBox> seen;
+    std::vector<AnsweredBox> seen;
     {
         MessageBoxWatcher watcher;
         EXPECT_EQ(MoveFileRobust(source.c_str(), target.c_str()), 0);
@@ -38,7 +38,7 @@ TEST(MoveFileRobust, ShowsTheCopysErrorUnderTheTargetWhenEveryWayFails)
 TEST(CheckShortFileNames, TellsTheUserAboutTheFirstLongNameInModeOneOnly)
 {
     const char list[] = "C:\\windows\0A.TXT\0LONGNAME1.TXT\0LONGNAME2.TXT\0";
-    std::vector<SeenMessageBox> seen;
+    std::vector<AnsweredBox> seen;
     {
         MessageBoxWatcher watcher;
         EXPECT_EQ(CheckShortFileNames(list, 1, nullptr, 1), 0);

@@ -8,7 +8,7 @@ MessageBoxWatcher::~MessageBoxWatcher()
     thread_.join();
 }
 
-std::vector<SeenMessageBox> MessageBoxWatcher::Seen()
+std::vector<AnsweredBox> MessageBoxWatcher::Seen()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return seen_;
@@ -49,7 +49,7 @@ BOOL CALLBACK MessageBoxWatcher::OnWindow(HWND window, LPARAM self)
             if (done == window) return TRUE;
         watcher->pressed_.push_back(window);
     }
-    SeenMessageBox box;
+    AnsweredBox box;
     char caption[512] = "";
     GetWindowTextA(window, caption, sizeof caption);
     box.caption = caption;

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-struct SeenMessageBox {
+struct AnsweredBox {
     std::string caption;
     std::string text;
 };
@@ -22,7 +22,7 @@ public:
     MessageBoxWatcher(const MessageBoxWatcher&) = delete;
     MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
 
-    std::vector<SeenMessageBox> Seen();
+    std::vector<AnsweredBox> Seen();
 
 private:
     void Watch();
@@ -31,7 +31,7 @@ private:
 
     std::atomic<bool> stop_{false};
     std::mutex mutex_;
-    std::vector<SeenMessageBox> seen_;
+    std::vector<AnsweredBox> seen_;
     std::vector<HWND> pressed_;
     std::thread thread_;
 };

@@ -1,0 +1,3 @@
+#include "mfc/CCmdTarget.h"
+
+const CMessageMap CCmdTarget::messageMap = {nullptr, 0};

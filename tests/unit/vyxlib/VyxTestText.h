@@ -1,0 +1,57 @@
+#pragma once
+// Helpers shared by the Vyx library tests.
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "vyxlib/BooleanCheck.h"
+#include "vyxlib/VyxRead.h"
+#include "vyxlib/VyxWrite.h"
+
+// Joins lines, each ended by a line feed.
+inline std::string VyxLinesText(std::initializer_list<const char*> lines)
+{
+    std::string text;
+    for (const char* line : lines) text += std::string(line) + "\n";
+    return text;
+}
+
+// The opening every hand-written case shares: header, history, an empty BOOLEAN.
+inline std::string VyxHeader(const std::string& booleanEntries = "")
+{
+    return "Vyx 2.2.1 um\n# Vyx file produced by Apx2Vyx\n\nTABLE HISTORY\n1 Apx2Vyx v1.39 [Aug 16 09:05:03 2017]\n"
+           "\nBOOLEAN\n" + booleanEntries + "\nGEOMETRIES\n\n";
+}
+
+inline double RingArea(const std::vector<VyxPoint>& ring)
+{
+    double sum = 0.0;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const VyxPoint& a = ring[i];
+        const VyxPoint& b = ring[(i + 1) % ring.size()];
+        sum += a.x * b.y - b.x * a.y;
+    }
+    return std::fabs(sum) * 0.5;
+}
+
+inline double ShapesArea(const VyxRecord& record)
+{
+    double area = 0.0;
+    for (const VyxShape& shape : record.shapes)
+        if (shape.kind == VyxShape::Polygon) area += RingArea(shape.points);
+    return area;
+}
+
+inline VyxModel ParsedModel(const std::string& text)
+{
+    VyxModel model;
+    std::string error;
+    if (!ParseVyxText(text, model, error)) throw std::runtime_error(error);
+    return model;
+}
+
+// The text a write gives with fixed description, creator and time.
+inline std::string Written(const VyxModel& model)
+{
+    return FormatVyxText(model, "desc", "Tester v1", "Jan 01 00:00:00 2026");
+}

@@ -1,0 +1,182 @@
+#!/usr/bin/env python3
+"""Writes a package-layout text file of about the size asked for.
+
+Deterministic for a given seed and size. Every section and line form the
+translator reads appears: units and library line, layers with colour fields,
+auxiliary layers, the die, wire models of both profiles, padstacks with every
+pad form, pin shapes, component definitions and the dielectric profile,
+components with attributes and pins, nets with continued headers, boundaries,
+groups, bond wires, vias and traces, soldermask and silkscreen data, and
+extractions by name and by window. The nets make up the bulk of the size.
+
+usage: gen_layout.py OUTPUT SIZE_MB [SEED]
+"""
+import random
+import sys
+
+METAL_LAYERS = 4  # layers 1, 3, 5, 7 are metal, 2, 4, 6 dielectric
+
+
+def num(r, lo, hi):
+    return "%.4f" % r.uniform(lo, hi)
+
+
+def square(x, y, half):
+    return [(x - half, y - half), (x - half, y + half), (x + half, y + half), (x + half, y - half)]
+
+
+def stackup(out):
+    out.append("B_UNITS\nUNITS MICRONS\nGRID 1\nE_UNITS\nLIBRARY GRID:1 UNIT:um\n")
+    out.append("B_LAYERS\n")
+    colours = ["0xFF0000", "0x00FF0080", "0x0000FF", "0x808080C0", "0xFFFF00", "0x00FFFF", "0xFF00FF"]
+    for n in range(1, 8):
+        if n % 2:
+            out.append("%d M%d METAL 0.018 COPPER %s\n" % (n, n, colours[n - 1]))
+        else:
+            out.append("%d D%d DIELECTRIC 0.1 %s %s\n" % (n, n, "FR4" if n != 4 else "-", colours[n - 1]))
+    out.append("E_LAYERS\n")  # VIA becomes 8, DIE 9
+    out.append("B_AUX_PROPS\n"
+               "20 SMT SOLDERMASKTOP 0.02 - 0x00C000\n"
+               "21 SMB SOLDERMASKBOT 0.02 - 0x00C00080\n"
+               "22 SST SILKSCREENTOP 0.01 - 0xFFFFFF\n"
+               "23 SSB SILKSCREENBOT 0.01\n"
+               "E_AUX_PROPS\n")
+    out.append("DIE DIE1 9 0.1 -2000 -2000 2000 2000\n")
+    out.append("B_WIREMODELS\n"
+               "WM1 WK1 25 JEDEC4 150 200 300 500\n"
+               "WM2 WK2 20 SIMPLE 100 400\n"
+               "E_WIREMODELS\n")
+    out.append("B_PADSTACKS\n"
+               "1 PS_VIA\nB_PADSTACK_GEOM\n1 C 0.3 0.3\n7 C 0.3 0.3 0.35 N 16\nE_PADSTACK_GEOM\n"
+               "2 PS_PIN\nB_PADSTACK_GEOM\n1 P 0.5 0.5 0 - 7\n3 R 0.4 0.6\n5 O 0.4 0.8\n7 E 0.8 0.4\nE_PADSTACK_GEOM\n"
+               "3 PS_SQ\nB_PADSTACK_GEOM\n1 S 0.5 0.5\n7 O 0.8 0.4\nE_PADSTACK_GEOM\n"
+               "E_PADSTACKS\n")
+
+
+def polygon_block(out, points):
+    out.append("VERTEX_COUNT %d\nB_XY\n" % len(points))
+    for x, y in points:
+        out.append("%s %s\n" % (x, y))
+    out.append("E_XY\n")
+
+
+def shapes(out):
+    out.append("B_SHAPES\nB_PIN_SHAPES\nB_SHAPE\nSHAPE_ID 7\nPOLYGON_COUNT 2\nPOLARITY P\n")
+    polygon_block(out, square(0, 0, 0.3))
+    out.append("POLARITY N\n")
+    polygon_block(out, square(0, 0, 0.1))
+    out.append("E_SHAPE\nE_PIN_SHAPES\n")
+    out.append("B_COMP_SHAPES\nB_COMP_DEF\nPART_NAME QFN_DEF\nPOLYGON_COUNT 1\n")
+    polygon_block(out, [(-2, -2), (-2, 2), (2, 2), (2, -2)])
+    out.append("E_COMP_DEF\nE_COMP_SHAPES\n")
+    out.append("B_PROFILE\nPOLYGON_COUNT 1\n")
+    polygon_block(out, [(-5000, -5000), (-5000, 5000), (5000, 5000), (5000, -5000)])
+    out.append("E_PROFILE\nE_SHAPES\n")
+
+
+def components(out, r, count, nets):
+    out.append("B_COMP\n")
+    for c in range(count):
+        x, y = r.uniform(-4000, 4000), r.uniform(-4000, 4000)
+        out.append("B_COMP_REF\nU%d %.3f %.3f %d\n" % (c + 1, x, y, 1 if c % 3 else 2))
+        if c % 2:
+            out.append("PART_NAME QFN\nCOMP_NAME QFN_DEF\n")
+        else:
+            out.append("PART_NAME CAP\nCOMP_EXTENT 2 1 %.3f %.3f %d %s\n" % (x, y, 90 * (c % 4), "MX" if c % 5 == 0 else "-"))
+        out.append("B_COMP_ATTR\nVALUE 10 pF\nDESC 'low profile' type A\n%s\nE_COMP_ATTR\n"
+                   % ("comp_height 1.25" if c % 4 == 0 else "TOL 5%"))
+        out.append("B_COMP_PIN\n")
+        for p in range(4):
+            out.append("%d %.3f %.3f 1 %d %d %s %d\n" % (p + 1, x + p * 0.5, y, 2 if p % 2 else 3, 90 * p,
+                                                         "MX" if p == 3 else "-", r.randint(1, max(1, nets))))
+        out.append("E_COMP_PIN\nE_COMP_REF\n")
+    out.append("E_COMP\n")
+
+
+def net(out, r, index):
+    name = "N%d" % index
+    groups = []
+    for p in range(r.randint(1, 6)):
+        groups.append("U%d-%d %s %s U%d" % (r.randint(1, 50), p + 1, num(r, -4000, 4000), num(r, -4000, 4000),
+                                            r.randint(1, 50)))
+    if len(groups) > 3:  # a header continued over two lines
+        out.append("NET %s %s \\\n%s\n" % (name, " ".join(groups[:3]), " ".join(groups[3:])))
+    else:
+        out.append("NET %s %s\n" % (name, " ".join(groups)))
+    cx, cy = r.uniform(-4000, 4000), r.uniform(-4000, 4000)
+    for b in range(r.randint(1, 4)):
+        layer = 1 + 2 * r.randint(0, 3)
+        pts = [(cx + r.uniform(-50, 50), cy + r.uniform(-50, 50)) for _ in range(r.randint(3, 12))]
+        out.append("BOUNDARY %d\n" % layer)
+        for x, y in pts + pts[:1]:
+            out.append("%.4f %.4f\n" % (x, y))
+        out.append("ENDEL\n")
+    if index % 3 == 0:
+        out.append("BGNMORVAL\n")
+        for layer in (3, 5):
+            out.append("BOUNDARY %d\n" % layer)
+            for x, y in square(cx, cy, 20) + square(cx, cy, 20)[:1]:
+                out.append("%.4f %.4f\n" % (x, y))
+            out.append("ENDEL\n")
+        out.append("ENDMORVAL\n")
+    if index % 4 == 0:
+        out.append("WIRE 1 0 %s\n%.4f %.4f\n%.4f %.4f\nENDEL\n" % ("WK1" if index % 8 else "WK2", cx, cy, cx + 500, cy + 300))
+    for v in range(r.randint(0, 3)):
+        out.append("VIA 1 7 0.2 %d\n%.4f %.4f\nENDEL\n" % (v % 3, cx + v, cy - v))
+    if index % 2 == 0:
+        out.append("PATH %d 0 %d 0.1\n" % (1 + 2 * r.randint(0, 3), 1 + index % 3))
+        for k in range(r.randint(2, 8)):
+            out.append("%.4f %.4f\n" % (cx + 10 * k, cy + (k % 2) * 10))
+        out.append("ENDEL\n")
+    out.append("ENDSTR\n")
+
+
+def masks(out, r):
+    for kind in ("SOLDERMASK", "SILKSCREEN"):
+        out.append("B_%s_DATA\n%d %d\nB_GEOMETRY\n" % (kind, 30, 20 if kind == "SOLDERMASK" else 22))
+        for m in range(20):
+            x, y = r.uniform(-4000, 4000), r.uniform(-4000, 4000)
+            out.append("BOUNDARY 30\n")
+            for px, py in square(x, y, 5) + square(x, y, 5)[:1]:
+                out.append("%.4f %.4f\n" % (px, py))
+            out.append("ENDEL\n")
+        out.append("E_GEOMETRY\nE_%s_DATA\n" % kind)
+
+
+def extractions(out):
+    out.append("B_EXTRACTIONS\nB_EXPANSION\n0.5\nE_EXPANSION\n"
+               "E1 BYNAME\nN1\nN2\nE_EXTRACT\n"
+               "E2 BYWINDOW\n2\n4\n-100 -100\n-100 100\n100 100\n100 -100\n3\n0 0\n50 0\n0 50\nE_EXTRACT\n"
+               "E_EXTRACTIONS\n")
+
+
+def main():
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    path, size = sys.argv[1], float(sys.argv[2]) * 1e6
+    r = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 1)
+    written = 0
+    with open(path, "w", newline="\n") as f:
+        head = []
+        stackup(head)
+        shapes(head)
+        components(head, r, 200, 1000)
+        f.write("".join(head))
+        written += sum(len(s) for s in head)
+        index = 0
+        while written < size - 20000:
+            chunk = []
+            for _ in range(200):
+                index += 1
+                net(chunk, r, index)
+            text = "".join(chunk)
+            f.write(text)
+            written += len(text)
+        tail = []
+        masks(tail, r)
+        extractions(tail)
+        f.write("".join(tail))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,45 @@
+#pragma once
+// A closed polygon (the last point joins the first), or a circle when it has
+// a radius and no points. Each point is held in its own allocation, so a point
+// handed out by GetPoint stays put while further points are appended.
+#include <memory>
+#include <vector>
+
+#include "translator/CBox.h"
+#include "translator/CPoint2D.h"
+
+class CPolygon {
+public:
+    CPolygon() = default;
+    CPolygon(const CPoint2D& centre, double radius, int sides);
+    CPolygon(const CPolygon& other);
+    CPolygon& operator=(const CPolygon& other);
+    ~CPolygon() = default;
+
+    void AddPoint(const CPoint2D& point);
+    // Out of range: nothing changes.
+    void RemovePoint(int index);
+    // Drops every point and resets centre, radius and sides.
+    void Clear();
+
+    int GetCount() const { return static_cast<int>(points_.size()); }
+    // The stored point itself; nullptr out of range.
+    CPoint2D* GetPoint(int index);
+    const CPoint2D* GetPoint(int index) const;
+    const CPoint2D& GetCentre() const { return centre_; }
+    double GetRadius() const { return radius_; }
+    int GetSides() const { return sides_; }
+
+    void GetBox(CBox& out) const;
+    // Even-odd rule with a ray towards +x; a circle contains nothing.
+    bool IsInside(const CPoint2D& point) const;
+    // Drops every point that lies within fuzz, on both axes, of the point that
+    // preceded it before the pass (the first point against the last).
+    void RemoveFuzzVertices(double fuzz);
+
+private:
+    std::vector<std::unique_ptr<CPoint2D>> points_;
+    CPoint2D centre_;
+    double radius_ = 0.0;
+    int sides_ = 0;
+};

@@ -1,0 +1,4 @@
+#include "vyxlib/kuvCFile.h"
+
+kuvCFile::kuvCFile() = default;
+kuvCFile::~kuvCFile() = default;

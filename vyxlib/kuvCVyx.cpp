@@ -1,0 +1,101 @@
+#include "vyxlib/kuvCVyx.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "vyxlib/BooleanCheck.h"
+#include "vyxlib/FileReplace.h"
+#include "vyxlib/ProgressBarStep.h"
+#include "vyxlib/VyxRead.h"
+#include "vyxlib/VyxWrite.h"
+
+kuvCVyx::kuvCVyx() = default;
+kuvCVyx::~kuvCVyx() = default;
+
+void kuvCVyx::PreservePaths(bool preserve) { preservePaths_ = preserve; }
+
+void kuvCVyx::SetProgressBar(CProgressCtrl* bar) { bar_ = bar; }
+
+void kuvCVyx::Report(int percent)
+{
+    if (bar_) MoveProgressBar(bar_, percent);
+}
+
+int kuvCVyx::ReadVyxFile(const char* path, const KUV_Vyx_APPEND*)
+{
+    model_ = VyxModel();
+    loaded_ = false;
+    std::string name = path ? path : "";
+    std::ifstream in(name, std::ios::binary);
+    if (name.empty() || !in) {
+        error_ = "Cannot open file \"" + name + "\" for reading";
+        return 1;
+    }
+    Report(0);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        error_ = "Cannot read file \"" + name + "\"";
+        return 1;
+    }
+    Report(50);
+    std::string why;
+    if (!ParseVyxText(text.str(), model_, why)) {
+        model_ = VyxModel();
+        error_ = "\"" + name + "\": " + why;
+        return 1;
+    }
+    if (!preservePaths_)
+        ConvertPathsToPolygons(model_, [this](int percent) { Report(50 + percent / 2); });
+    Report(100);
+    loaded_ = true;
+    error_.clear();
+    return 0;
+}
+
+void kuvCVyx::CheckBoolean()
+{
+    Report(0);
+    CheckModelBooleans(model_, [this](int percent) { Report(percent); });
+    Report(100);
+}
+
+int kuvCVyx::WriteVyxFile(const char* path, const char* description, const char* creator)
+{
+    std::string target = path ? path : "";
+    if (!loaded_) {
+        error_ = "Nothing was read, so \"" + target + "\" is not written";
+        return 1;
+    }
+    if (target.empty()) {
+        error_ = "Invalid output file name";
+        return 1;
+    }
+    Report(0);
+    const std::string text = FormatVyxText(model_, description, creator, HistoryTimeNow());
+    Report(50);
+    const std::string temporary = target + ".vyxtmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            error_ = "Cannot open file \"" + temporary + "\" for writing";
+            return 1;
+        }
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.close();
+        if (!out) {
+            std::remove(temporary.c_str());
+            error_ = "Cannot write file \"" + temporary + "\"";
+            return 1;
+        }
+    }
+    if (!ReplaceFileWith(temporary.c_str(), target.c_str())) {
+        std::remove(temporary.c_str());
+        error_ = "Cannot replace \"" + target + "\"";
+        return 1;
+    }
+    Report(100);
+    error_.clear();
+    return 0;
+}
