@@ -272,7 +272,7 @@ TEST_F(JobScopeClient, NobodyListeningShowsTheTimeoutAndDisablesReporting)
     char error[1024];
     GetJobScopeError(error, sizeof error);
     EXPECT_EQ(std::string(error), expected);
-    std::vector<SeenMessageBox> seen = boxes_.Seen();
+    auto seen = boxes_.Seen();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text, expected);
     EXPECT_EQ(g_jobScopeDisabled, 1);
