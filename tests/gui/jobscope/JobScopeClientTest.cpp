@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <shlobj.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -213,6 +215,47 @@ TEST_F(JobScopeClient, CancelIsReadOnlyInTheFinalWaitAndCreatesTheStopFile)
         EXPECT_EQ(display.Finish(), 0);
     }
     EXPECT_TRUE(boxes_.Seen().empty());
+}
+
+TEST_F(JobScopeClient, AStopSeenByAReportTickStopsTheTimerAndCancelsTheRecord)
+{
+    ProgressDisplayRun display;
+    ASSERT_TRUE(display.Start(dir_, {"-ackmodeon:ACK\\n"}));
+    ASSERT_EQ(InitJobScope(display.InfoPath().c_str()), 0) << g_jobScopeError;
+    ASSERT_TRUE(PumpUntilRecorded(display, "PHASE\n \n"));
+    EXPECT_NE(g_jobScopeTimerId, 0u);
+    // As if a CANCEL had been read while the translator works.
+    g_jobScopeCancelSeen = 1;
+    PumpFor(50);
+    EXPECT_TRUE(g_jobScopeProgress.cancelled);
+    EXPECT_EQ(g_jobScopeTimerId, 0u);
+    EXPECT_TRUE(Exists(dir_ + "\\$stoprun.$$$"));
+    // No more ticks: the stream no longer grows.
+    std::string before = display.Record();
+    PumpFor(100);
+    EXPECT_EQ(display.Record(), before);
+    CloseJobScope();
+    EXPECT_EQ(display.Finish(), 0);
+}
+
+TEST_F(JobScopeClient, TheDefaultStopFileIsNotCreatedUnderACutName)
+{
+    g_jobScopeCancelSeen = 1;
+    EXPECT_EQ(CheckStopRequest(), 1);
+    EXPECT_TRUE(Exists(dir_ + "\\$stoprun.$$$"));
+
+    // A directory of 247 characters leaves no room for the whole name in a
+    // 260-character path; a cut name would be some other file.
+    std::string deep = dir_;
+    while (deep.size() < 247) deep += "\\" + std::string(std::min<size_t>(40, 246 - deep.size()), 'd');
+    ASSERT_EQ(deep.size(), 247u);
+    ASSERT_EQ(SHCreateDirectoryExA(nullptr, deep.c_str(), nullptr), ERROR_SUCCESS);
+    ASSERT_TRUE(SetCurrentDirectoryA(deep.c_str()));
+    EXPECT_EQ(CheckStopRequest(), 1);
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((deep + "\\*$*").c_str(), &found);
+    EXPECT_EQ(search, INVALID_HANDLE_VALUE) << found.cFileName;
+    if (search != INVALID_HANDLE_VALUE) FindClose(search);
 }
 
 TEST_F(JobScopeClient, ADisplayThatGoesAwayEndsTheFinalWait)
