@@ -1,6 +1,7 @@
 #include "progress/JobScope.h"
 
-#include <cstring>
+#include <cstdio>
+#include <string>
 
 #include "messaging/win/TlkTalk.h"
 #include "progress/win/JobScopeClient.h"
@@ -78,8 +79,6 @@ int FinishJobScope(int send100)
     if (g_jobScopeDisabled || !g_jobScopeClient) return 0;
     StopJobScopeTimer();
     if (g_jobScopeTimer.proc) g_jobScopeTimer.proc(nullptr, WM_TIMER, 0, 0);
-    // The last tick may have pumped into a close; only a live client goes on.
-    if (!g_jobScopeClient) return 0;
     if (send100 && SendKeywordText("PERCENT", "100") != 0) return -1;
     g_jobScopeClient->StartPollTimer(g_jobScopeWindow, 50);
     int result = SendJobScpMessage("ACKMODE\nON\n", 1);
