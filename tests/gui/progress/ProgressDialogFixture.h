@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "progress/ProgressDialog.h"
@@ -21,7 +22,8 @@ protected:
         g_translator.instance = GetModuleHandleA(nullptr);
         g_translator.stopFile[0] = '\0';
         ASSERT_EQ(CreateProgressDialog(), 0);
-        ASSERT_NE(g_progressDialog, nullptr);
+        const char* display = std::getenv("DISPLAY");
+        ASSERT_NE(g_progressDialog, nullptr) << "no dialog on display " << (display ? display : "(none)");
         ASSERT_NE(g_progressBar, nullptr);
     }
 

@@ -163,3 +163,28 @@ TEST(ProgressDialogMissing, UpdatesChangeNoWindowWhenTheTemplateIsAbsent)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProgressDialogTemplate, TheTranslatorCarriesTheDialogItShows)
+{
+    HMODULE program = LoadLibraryExA(BinaryPath("Apx2Vyx.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(program, nullptr) << "Apx2Vyx.exe is not built";
+    g_translator.instance = program;
+    CreateProgressDialog();
+    ASSERT_NE(g_progressDialog, nullptr);
+    EXPECT_NE(g_progressBar, nullptr);
+    EXPECT_NE(GetDlgItem(g_progressDialog, 1002), nullptr);
+    EXPECT_NE(GetDlgItem(g_progressDialog, 1003), nullptr);
+    EXPECT_NE(GetDlgItem(g_progressDialog, IDCANCEL), nullptr);
+    char percentText[16] = {};
+    GetDlgItemTextA(g_progressDialog, 1003, percentText, sizeof(percentText));
+    EXPECT_STREQ(percentText, " 0%");
+
+    SetWindowPos(g_progressDialog, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    g_progressDialog = nullptr;
+    g_progressBar = nullptr;
+    g_translator.instance = nullptr;
+}
+
+}  // namespace

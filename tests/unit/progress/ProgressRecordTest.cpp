@@ -172,7 +172,8 @@ TEST_F(ProgressRecordTest, PhaseStartStoresTextAndPercentBeforeItPumps)
     record.SetPercent(64);
     g_pumps.clear();
     ASSERT_EQ(record.StartPhase("Building 3D database..."), 0);
-    ASSERT_FALSE(g_pumps.empty());
+    // Once inside the weighted percent, once more after it.
+    ASSERT_EQ(g_pumps.size(), 2u);
     for (const PumpSeen& seen : g_pumps) {
         EXPECT_EQ(seen.percent, 10);
         EXPECT_EQ(seen.phaseCount, 2);
