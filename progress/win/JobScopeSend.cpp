@@ -20,17 +20,17 @@ int SendKeywordMessage(const std::string& message)
 
 void CreateStopFile()
 {
-    char path[kPathBufferSize + 16] = {};
-    if (g_jobScopeJob.stopFile[0]) {
-        lstrcpynA(path, g_jobScopeJob.stopFile, sizeof path);
-    } else {
+    const char* path = g_jobScopeJob.stopFile;
+    char joined[kPathBufferSize] = {};
+    if (!path[0]) {
         char directory[kPathBufferSize] = {};
         DWORD length = GetCurrentDirectoryA(sizeof directory, directory);
         if (length == 0 || length >= sizeof directory) return;
-        MakePath(path, directory, kDefaultStopName);
+        MakePath(joined, directory, kDefaultStopName);
         // A join cut at the buffer's end would name some other file.
-        size_t size = strlen(path), nameSize = sizeof kDefaultStopName - 1;
-        if (size < nameSize || strcmp(path + size - nameSize, kDefaultStopName) != 0) return;
+        size_t size = strlen(joined), nameSize = sizeof kDefaultStopName - 1;
+        if (size < nameSize || strcmp(joined + size - nameSize, kDefaultStopName) != 0) return;
+        path = joined;
     }
     HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
