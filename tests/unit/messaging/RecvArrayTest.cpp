@@ -59,18 +59,22 @@ void ExpectSound(kuvNetEndpoint* ep)
 }
 
 // Receives behind the kept bytes and parses, as a caller of this path does,
-// until `done` holds or `seconds` passed; a buffer that one endless field
-// has filled is dropped. Items are collected as they come.
+// until `done` holds, `seconds` passed or, with quietMs above 0, nothing
+// came for that long; a buffer that one endless field has filled is dropped.
+// Items are collected as they come.
 template <typename Done>
-void Feed(Link& link, Items* items, int readSize, double seconds, Done done)
+void Feed(Link& link, Items* items, int readSize, double seconds, Done done, int quietMs = 0)
 {
     kuvNetEndpoint* ep = link.ep();
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done() && std::chrono::steady_clock::now() < end) {
+    int quiet = 0;
+    while (!done() && std::chrono::steady_clock::now() < end && (quietMs == 0 || quiet < quietMs)) {
         if (SockSelect(ep->socket, 0, 0) <= 0) {
             Pause(1);
+            ++quiet;
             continue;
         }
+        quiet = 0;
         int fill = CompactRecvBuffer(ep, 2, 0, 0);
         if (fill >= ep->recvBufSize - 1) {
             CompactRecvBuffer(ep, 0, 0, 0);
@@ -510,24 +514,28 @@ TEST(RecvArrayHostilePeer, StreamsFedThroughTheSocketStayInBounds)
                 stream += '\n';
             }
         }
-        // Enough separators to finish whatever is open, then good messages.
-        stream += std::string(300, '\n') + "D\n3\nend" + last + "\n";
+        // Enough separators to finish whatever is open.
+        stream += std::string(300, '\n');
         Link link;
         ASSERT_TRUE(link.ok());
         Register(link.ep());
         link.ep()->recvBufLimit = 2 * kuvNetBufferStep;
         kuvNetSetErrorTag(link.ep(), "ERR");  // replies go to the raw side, unread
-        // Sent while it is read, so that a payload fetch finds its bytes.
+        // Sent while it is read, so that a payload fetch finds its bytes. A
+        // refused length drops the rest of its read, so the good messages go
+        // only once all of the stream has been read.
         bool sent = false;
         std::thread sender([&] { sent = link.RawSend(stream); });
         Items items;
-        Feed(link, &items, 997, 30.0, [&] { return sawLast(items); });
+        Feed(link, &items, 997, 30.0, [] { return false; }, 500);
         sender.join();
         EXPECT_TRUE(sent);
-        ASSERT_GE(items.size(), 2u);
-        EXPECT_EQ(items[items.size() - 2], S("D\n3\0end", 8));
-        EXPECT_TRUE(sawLast(items));
+        Feed(link, &items, 997, 30.0, [] { return false; }, 300);
         for (const std::string& item : items) EXPECT_GE(item.size(), 2u);
+        ASSERT_TRUE(link.RawSend("D\n3\nend" + last + "\n"));
+        const size_t before = items.size();
+        Feed(link, &items, 997, 10.0, [&] { return sawLast(items); });
+        EXPECT_EQ(Items(items.begin() + static_cast<long>(before), items.end()), (Items{S("D\n3\0end", 7), Cmd(last)}));
     }
 
     // One field longer than the buffer, then a good message.
