@@ -21,15 +21,6 @@ bool NewBuffers(kuvNetEndpoint* ep)
     ep->recvBufSize = kuvNetBufferStep;
     return true;
 }
-
-bool HasUnconsumedItem(kuvNetEndpoint* ep, int socket)
-{
-    if (!ep->items) return false;
-    int count = ep->itemCount < ep->itemCapacity ? ep->itemCount : ep->itemCapacity;
-    for (int i = 0; i < count; ++i)
-        if (ep->items[i].socket == socket && ep->items[i].consumed == 0) return true;
-    return false;
-}
 }  // namespace
 
 int kuvNetConnectToServer(kuvNetEndpoint* ep, const char* address, int port, int stream)
@@ -121,7 +112,7 @@ int kuvNetAccept(int listenSocket, int seconds)
 
 int kuvNetWaitSocket(kuvNetEndpoint* ep, int socket, int seconds, int kind)
 {
-    if (kind == 0 && HasUnconsumedItem(ep, socket)) return 1;
+    if (kind == 0 && kuvNetHasQueuedItem(ep, socket)) return 1;
     int ready = SockSelect(socket, kind == 2, seconds);
     if (ready < 0) return kuvNetSocketError(ep, "select", kuvNetGetLastError());
     if (ready == 0) return 0;

@@ -94,6 +94,21 @@ int kuvNetRecvMessage(kuvNetEndpoint* ep, int socket, char** message);
 int kuvNetReceive(kuvNetEndpoint* ep, char** message);
 int kuvNetSendErrorReply(kuvNetEndpoint* ep, int socket, int type, const char* text);
 
+// Item-table receive path: a caller puts bytes into recvBuf behind
+// recvArrayFill, kuvNetRecv splits them into items, one per message, and
+// kuvNetTakeQueuedItem hands them out one at a time.
+int kuvNetRecv(kuvNetEndpoint* ep, int socket, int filled);
+int AddToRecvArray(kuvNetEndpoint* ep, const char* text, int mode, int socket, int raw);
+int RecvItemComplete(kuvNetEndpoint* ep, const char* keyword);
+int PendingItemLength(kuvNetEndpoint* ep, int item, int keywordSlot);
+int LastItemLength(kuvNetEndpoint* ep);
+int EndsWithSeparator(kuvNetEndpoint* ep, const char* data, int position);
+int CompactRecvBuffer(kuvNetEndpoint* ep, int mode, int filled, int position);
+int AllItemsConsumed(kuvNetEndpoint* ep);
+int kuvNetHasQueuedItem(kuvNetEndpoint* ep, int socket);
+int kuvNetTakeQueuedItem(kuvNetEndpoint* ep, char** text, int socket);
+void MarkLastItemConsumed(kuvNetEndpoint* ep);
+
 // Send
 int kuvNetSend(kuvNetEndpoint* ep, int socket, const char* text, int length);
 int kuvNetSendOwn(kuvNetEndpoint* ep, const char* text, int length);
