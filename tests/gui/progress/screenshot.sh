@@ -10,7 +10,13 @@ mkdir -p "$dir" || exit 1
 colours=0
 try=0
 while [ $try -lt 40 ]; do
-  xwd -root -display "$DISPLAY" | convert xwd:- "png:$dir/progress-dialog.png.part" || break
+  # Other tests' windows come and go on the shared display; a window that
+  # vanishes during the capture fails it, so try again.
+  if ! xwd -root -display "$DISPLAY" 2>/dev/null | convert xwd:- "png:$dir/progress-dialog.png.part" 2>/dev/null; then
+    try=$((try + 1))
+    sleep 0.25
+    continue
+  fi
   colours=$(convert "$dir/progress-dialog.png.part" -crop "$crop" +repage -format %k info:) || colours=0
   [ "${colours:-0}" -ge 3 ] && break
   try=$((try + 1))
