@@ -8,7 +8,7 @@ sizes=${*:-10 100 400}
 data=$root/build/bench-data
 mkdir -p "$data"
 cmake -S "$root" -B "$root/build/bench-native" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$root/build/bench-native" --target bench_translate >/dev/null
+cmake --build "$root/build/bench-native" --target bench_translate translate_benchmark >/dev/null
 "$root/scripts/build.sh" win >/dev/null
 "$root/scripts/wine-start.sh"
 trap '"$root/scripts/wine-stop.sh"' EXIT
@@ -21,3 +21,5 @@ for size in $sizes; do
   echo -n "native: "; "$root/build/bench-native/bench_translate" "$input" "$data/out-native.Vyx"
   echo -n "wine:   "; "$root/scripts/wine-run.sh" "$root/build/win/bench_translate.exe" "Z:$input" "Z:$data/out-wine.Vyx"
 done
+echo "== Google Benchmark, stack-up-heavy layout (native)"
+TMPDIR=$data "$root/build/bench-native/tests/bench/translate_benchmark" --benchmark_min_time=2

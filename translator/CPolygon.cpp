@@ -11,23 +11,33 @@ CPolygon::CPolygon(const CPoint2D& centre, double radius, int sides)
 CPolygon::CPolygon(const CPolygon& other)
     : centre_(other.centre_), radius_(other.radius_), sides_(other.sides_)
 {
+    CopyPointsFrom(other);
+}
+
+void CPolygon::CopyPointsFrom(const CPolygon& other)
+{
     points_.reserve(other.points_.size());
-    for (const auto& p : other.points_) points_.push_back(std::make_unique<CPoint2D>(*p));
+    for (const CPoint2D* p : other.points_) points_.push_back(store_.Store(*p));
 }
 
 CPolygon& CPolygon::operator=(const CPolygon& other)
 {
     if (this == &other) return *this;
-    // Copy first, then take over: the source stays intact whatever it is.
-    CPolygon copy(other);
-    points_.swap(copy.points_);
-    centre_ = copy.centre_;
-    radius_ = copy.radius_;
-    sides_ = copy.sides_;
+    points_.clear();
+    store_.Clear();
+    CopyPointsFrom(other);
+    centre_ = other.centre_;
+    radius_ = other.radius_;
+    sides_ = other.sides_;
     return *this;
 }
 
-void CPolygon::AddPoint(const CPoint2D& point) { points_.push_back(std::make_unique<CPoint2D>(point)); }
+void CPolygon::AddPoint(const CPoint2D& point)
+{
+    // Most outlines are short: one allocation covers them.
+    if (points_.empty()) points_.reserve(6);
+    points_.push_back(store_.Store(point));
+}
 
 void CPolygon::RemovePoint(int index)
 {
@@ -38,6 +48,7 @@ void CPolygon::RemovePoint(int index)
 void CPolygon::Clear()
 {
     points_.clear();
+    store_.Clear();
     centre_ = CPoint2D();
     radius_ = 0.0;
     sides_ = 0;
@@ -46,13 +57,13 @@ void CPolygon::Clear()
 CPoint2D* CPolygon::GetPoint(int index)
 {
     if (index < 0 || index >= GetCount()) return nullptr;
-    return points_[static_cast<size_t>(index)].get();
+    return points_[static_cast<size_t>(index)];
 }
 
 const CPoint2D* CPolygon::GetPoint(int index) const
 {
     if (index < 0 || index >= GetCount()) return nullptr;
-    return points_[static_cast<size_t>(index)].get();
+    return points_[static_cast<size_t>(index)];
 }
 
 void CPolygon::GetBox(CBox& out) const
@@ -65,7 +76,7 @@ void CPolygon::GetBox(CBox& out) const
         out.ymax = centre_.y + radius_;
         return;
     }
-    for (const auto& p : points_) out.AddPoint(*p);
+    for (const CPoint2D* p : points_) out.AddPoint(*p);
 }
 
 bool CPolygon::IsInside(const CPoint2D& point) const
@@ -97,7 +108,7 @@ void CPolygon::RemoveFuzzVertices(double fuzz)
         CPoint2D v = *points_[i];
         bool close = fuzz > std::fabs(prev.x - v.x) && fuzz > std::fabs(prev.y - v.y);
         if (!close) {
-            if (kept != i) points_[kept] = std::move(points_[i]);
+            points_[kept] = points_[i];
             ++kept;
         }
         prev = v;

@@ -1,12 +1,13 @@
 #pragma once
 // A closed polygon (the last point joins the first), or a circle when it has
-// a radius and no points. Each point is held in its own allocation, so a point
-// handed out by GetPoint stays put while further points are appended.
-#include <memory>
+// a radius and no points. A point handed out by GetPoint stays put while
+// further points are appended or others removed: the points live in a store
+// that never moves them, and the order is a list of their addresses.
 #include <vector>
 
 #include "translator/CBox.h"
 #include "translator/CPoint2D.h"
+#include "translator/CPointStore.h"
 
 class CPolygon {
 public:
@@ -38,7 +39,10 @@ public:
     void RemoveFuzzVertices(double fuzz);
 
 private:
-    std::vector<std::unique_ptr<CPoint2D>> points_;
+    void CopyPointsFrom(const CPolygon& other);
+
+    std::vector<CPoint2D*> points_;
+    CPointStore store_;
     CPoint2D centre_;
     double radius_ = 0.0;
     int sides_ = 0;

@@ -34,6 +34,7 @@ void CTranslator::WritePadOutline(CVyxOut& out, char shape, double width, double
     // The outline is built in a copy, so a pin shape shared by many pads is
     // never changed by writing one of them.
     std::vector<OutlinePoint> points;
+    points.reserve(34);  // the longest built-in outline: no regrowth
     switch (shape) {
     case 'E':
         for (int i = 0; i < 32; ++i) {

@@ -23,6 +23,17 @@ static double PeakMemoryMB()
     if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return 0.0;
     return static_cast<double>(counters.PeakWorkingSetSize) / 1e6;
 }
+// User and kernel time of this process: on a busy machine the wall clock
+// also counts the time spent waiting for a core.
+static double ProcessSeconds()
+{
+    FILETIME created, exited, kernel, user;
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0.0;
+    auto seconds = [](const FILETIME& t) {
+        return static_cast<double>((static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e7;
+    };
+    return seconds(kernel) + seconds(user);
+}
 #else
 #include <sys/resource.h>
 static double PeakMemoryMB()
@@ -30,6 +41,13 @@ static double PeakMemoryMB()
     rusage usage = {};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1e3;  // kilobytes on Linux
+}
+static double ProcessSeconds()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 #endif
 
@@ -55,6 +73,7 @@ int main(int argc, char** argv)
 
     CTranslator translator;
     using Clock = std::chrono::steady_clock;
+    const double cpuStart = ProcessSeconds();
     auto start = Clock::now();
     if (translator.ParseCommandLine(static_cast<int>(pointers.size()), pointers.data()) != 0 ||
         translator.ReadInputFile(argv[1]) != 0) {
@@ -67,10 +86,13 @@ int main(int argc, char** argv)
         return 1;
     }
     auto written = Clock::now();
+    const double cpu = ProcessSeconds() - cpuStart;
     double readS = std::chrono::duration<double>(read - start).count();
     double writeS = std::chrono::duration<double>(written - read).count();
     double total = readS + writeS;
-    std::printf("input %.1f MB  read %.3f s  write %.3f s  total %.3f s  %.1f MB/s  peak %.1f MB\n", inputMB, readS,
-                writeS, total, total > 0 ? inputMB / total : 0.0, PeakMemoryMB());
+    std::printf("input %.1f MB  read %.3f s  write %.3f s  total %.3f s  %.1f MB/s  cpu %.3f s  %.1f MB/s of cpu  "
+                "peak %.1f MB\n",
+                inputMB, readS, writeS, total, total > 0 ? inputMB / total : 0.0, cpu, cpu > 0 ? inputMB / cpu : 0.0,
+                PeakMemoryMB());
     return 0;
 }

@@ -94,6 +94,40 @@ TEST(Polygon, HandedOutPointsStayPutWhilePointsAreAppended)
     EXPECT_EQ(polygon.GetPoint(0)->y, 9.0);
 }
 
+// The points fill a few slots inside the polygon, then chunks of growing
+// size: at every fill level each point keeps its address and its value, also
+// after removals, and a cleared or reassigned polygon fills again from empty.
+TEST(Polygon, PointsKeepAddressAndValueAtEveryFillLevel)
+{
+    for (int count : {1, 4, 5, 12, 13, 28, 29, 100, 10000}) {
+        CPolygon polygon;
+        std::vector<const CPoint2D*> addresses;
+        for (int i = 0; i < count; ++i) {
+            polygon.AddPoint(CPoint2D(i, -i));
+            addresses.push_back(polygon.GetPoint(i));
+        }
+        polygon.RemovePoint(0);
+        for (int i = 0; i < polygon.GetCount(); ++i) {
+            ASSERT_EQ(polygon.GetPoint(i), addresses[static_cast<size_t>(i) + 1]) << count << " " << i;
+            ASSERT_EQ(polygon.GetPoint(i)->x, i + 1.0) << count << " " << i;
+            ASSERT_EQ(polygon.GetPoint(i)->y, -(i + 1.0)) << count << " " << i;
+        }
+
+        polygon.Clear();
+        for (int i = 0; i < count; ++i) polygon.AddPoint(CPoint2D(2.0 * i, 1));
+        ASSERT_EQ(polygon.GetCount(), count);
+        EXPECT_EQ(polygon.GetPoint(count - 1)->x, 2.0 * (count - 1)) << count;
+
+        CPolygon small = MakePolygon({{7, 7}});
+        polygon = small;
+        ASSERT_EQ(polygon.GetCount(), 1) << count;
+        EXPECT_EQ(polygon.GetPoint(0)->x, 7.0);
+        small = polygon;  // back the other way, into a polygon that has points
+        polygon.AddPoint(CPoint2D(8, 8));
+        EXPECT_EQ(Describe(small), Describe(MakePolygon({{7, 7}})));
+    }
+}
+
 TEST(Polygon, AddingItsOwnPointIsSafe)
 {
     CPolygon polygon;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <charconv>
 #include <random>
 
 #include "utility/FixedFormat.h"
@@ -73,6 +74,38 @@ TEST(FormatFixed, SpelledValues)
     std::string out = "x=";
     AppendFixed(out, 1.25);
     EXPECT_EQ(out, "x=1.250000");
+}
+
+// Values under 1e12 take an integer route to their six decimals; the general
+// conversion is the reference, and the check runs in both builds because the
+// route relies on the compiler's 128-bit integers.
+TEST(FormatFixed, ShortRouteAgreesWithTheGeneralConversion)
+{
+    auto general = [](double v) {
+        char buffer[kFixedBufferSize];
+        auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, v, std::chars_format::fixed, 6);
+        return std::string(buffer, result.ptr);
+    };
+    std::mt19937_64 random(777);
+    std::uniform_real_distribution<double> wide(-1e12, 1e12);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<long long> ticks(-4000000000000LL, 4000000000000LL);
+    std::uniform_int_distribution<int> exponents(-80, 39);
+    int mismatches = 0;
+    auto check = [&](double v) {
+        if (Fixed(v) != general(v) && ++mismatches < 10) ADD_FAILURE() << general(v) << " vs " << Fixed(v);
+    };
+    for (int i = 0; i < 100000; ++i) {
+        check(wide(random));
+        check(std::ldexp(unit(random), exponents(random)));              // every binade the route covers
+        check(static_cast<double>(ticks(random)) / 4096.0);              // exact ties below the sixth decimal
+        check(static_cast<double>(ticks(random) % 2000000000) * 5e-7);  // near-ties at the sixth decimal
+    }
+    for (double v : {0.0, -0.0, 5e-324, -5e-324, 2.2250738585072014e-308, 0.0000005, 0.0000015, 0.0000025,
+                     -0.0000005, 0.5, 999999.9999995, 1e12 - 0.0001, -(1e12 - 0.0001), std::nextafter(1e12, 0.0),
+                     4503599627370495.5 / 8192.0, 9007199254740991.0 / 16384.0})
+        check(v);
+    EXPECT_EQ(mismatches, 0);
 }
 
 #ifndef _WIN32
