@@ -97,11 +97,12 @@ TEST(Apx2VyxTranslation, UnwritableOutputShowsTheWritersMessage)
 {
     const std::string dir = ScratchDir("e2e_unwritable");
     const std::string input = SourcePath("examples/sample.pkg");
-    WriteWholeFile(dir + "\\locked.Vyx", "old");
-    ASSERT_TRUE(SetFileAttributesA((dir + "\\locked.Vyx").c_str(), FILE_ATTRIBUTE_READONLY));
+    // A folder in the output's place. (A read-only file is no test here:
+    // Wine runs as the Unix user, and root may write it.)
+    fs::create_directory(fs::path(dir) / "taken.Vyx");
     struct Case {
         const char* output;
-    } cases[] = {{"no such folder\\out.Vyx"}, {"locked.Vyx"}};
+    } cases[] = {{"no such folder\\out.Vyx"}, {"taken.Vyx"}};
     for (const Case& c : cases) {
         WatchedRun run = RunApx2Vyx(Quoted(input) + " -silent " + Quoted(std::string("-o:") + c.output), dir);
         EXPECT_FALSE(run.timedOut) << c.output;
@@ -109,8 +110,7 @@ TEST(Apx2VyxTranslation, UnwritableOutputShowsTheWritersMessage)
         EXPECT_EQ(run.exitCode, kFailed) << c.output;
         EXPECT_FALSE(fs::exists(fs::path(dir) / (std::string(c.output) + ".txt"))) << c.output;
     }
-    EXPECT_EQ(ReadWholeFile(dir + "\\locked.Vyx"), "old");
-    SetFileAttributesA((dir + "\\locked.Vyx").c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_TRUE(fs::is_directory(fs::path(dir) / "taken.Vyx"));
 }
 
 TEST(Apx2VyxTranslation, OptionsSeenThroughTheWrittenFile)
