@@ -11,4 +11,6 @@ echo "== Windows tests under Wine"
 "$root/scripts/wine-start.sh"
 trap '"$root/scripts/wine-stop.sh"' EXIT
 ctest --test-dir "$root/build/win" -j "$jobs" --output-on-failure || status=1
+echo "== native and Windows builds give the same files"
+"$root/scripts/compare-builds.sh" || status=1
 exit $status
