@@ -11,6 +11,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 shift || true
 workers=${APX_FUZZ_WORKERS:-1}
+# A smaller quarantine than AddressSanitizer's default lets freed memory be
+# reused sooner: far fewer fresh pages per run, while a use after free within
+# one input is still caught.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16}
 out=$root/build/fuzz
 CC=clang CXX=clang++ cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAPX_FUZZ=ON >/dev/null
 cmake --build "$out" -j "${APX_JOBS:-$(nproc)}" >/dev/null

@@ -102,6 +102,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, pair) != 0) return 0;
     const int peer = pair[1];
     SockSetNonBlocking(peer);
+    // A failed readiness wait counts as ready and is followed by a receive;
+    // libFuzzer's timer signal can fail a wait, and a blocking receive would
+    // then sleep until the next signal. A non-blocking socket reports that as
+    // a retry instead.
+    SockSetNonBlocking(pair[0]);
 
     kuvNetEndpoint* ep = SharedEndpoint();
     StartConnection(ep, pair[0], (choice & 8) != 0);
@@ -122,9 +127,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         open = ReceiveAll(ep, length + 1);
         Drain(peer);
     }
-    // The peer stops sending: what is left must come out and the stream end.
+    // The peer stops sending: what is left must come out and the end of the
+    // stream be reported. A call may give nothing when it drops a message
+    // that cannot fit, but every such call drops bytes, so the calls are bounded.
     shutdown(peer, SHUT_WR);
-    if (open && ReceiveAll(ep, length + 1)) std::abort();  // a closed stream must be reported
+    for (size_t calls = 0; open; ++calls) {
+        if (calls > length + 1) std::abort();  // a closed peer that is never reported
+        open = ReceiveAll(ep, length + 1);
+    }
     EndConnection(ep, length);
     SockClose(peer);
     return 0;
