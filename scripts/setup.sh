@@ -8,6 +8,7 @@ packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools
   wine wine64 xvfb x11-apps imagemagick
   libboost-dev python3 bc
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do
