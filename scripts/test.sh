@@ -22,5 +22,5 @@ if [ "$seconds" -gt 0 ]; then
   stage "fuzz targets, ${seconds}s each" env APX_JOBS="$jobs" "$root/scripts/fuzz.sh" "$seconds"
 fi
 stage "native and Windows builds give the same files" "$root/scripts/compare-builds.sh"
-echo "test stages: $passed passed, $failed failed"
+echo "stages: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
