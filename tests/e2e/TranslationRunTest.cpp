@@ -27,29 +27,6 @@ std::string Quoted(const std::string& text)
     return "\"" + text + "\"";
 }
 
-std::vector<std::string> GoldenCases()
-{
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(SourcePath("tests/golden"), ec))
-        if (entry.is_directory() && fs::exists(entry.path() / "input.pkg"))
-            names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::vector<std::string> CaseOptions(const std::string& caseDir)
-{
-    std::vector<std::string> options;
-    std::ifstream in(caseDir + "/options");
-    std::string line;
-    while (std::getline(in, line)) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-        if (!line.empty()) options.push_back(line);
-    }
-    return options;
-}
-
 // Runs a translation that must succeed without a box and returns the Vyx
 // text as compared (LF line ends, history time masked).
 std::string Translate(const std::string& input, const std::string& options, const std::string& dir,
@@ -63,13 +40,13 @@ std::string Translate(const std::string& input, const std::string& options, cons
 
 TEST(Apx2VyxTranslation, GoldenCasesOnDiskWithWindowsLineEnds)
 {
-    std::vector<std::string> cases = GoldenCases();
+    std::vector<std::string> cases = GoldenCaseNames();
     ASSERT_FALSE(cases.empty());
     for (const std::string& name : cases) {
         const std::string caseDir = SourcePath("tests/golden/" + name);
         std::string options;
         bool postProcessed = false;
-        for (const std::string& option : CaseOptions(caseDir)) {
+        for (const std::string& option : GoldenCaseOptions(caseDir)) {
             options += " " + Quoted(option);
             if (option.rfind("-circz:", 0) == 0) postProcessed = true;
         }

@@ -1,5 +1,7 @@
 #include "GoldenCompare.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -18,6 +20,29 @@ std::vector<std::string> Lines(const std::string& text)
 }
 
 }  // namespace
+
+std::vector<std::string> GoldenCaseNames()
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(SourcePath("tests/golden"), ec))
+        if (entry.is_directory() && std::filesystem::exists(entry.path() / "input.pkg"))
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> GoldenCaseOptions(const std::string& caseDir)
+{
+    std::vector<std::string> options;
+    std::ifstream in(caseDir + "/options");
+    std::string line;
+    while (std::getline(in, line)) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        if (!line.empty()) options.push_back(line);
+    }
+    return options;
+}
 
 std::string NormalizedOutput(const std::string& text)
 {

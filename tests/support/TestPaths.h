@@ -9,3 +9,5 @@ std::string BinaryPath(const std::string& relative);
 std::string ScratchDir(const std::string& name);
 std::string ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::string& content);
+// What a text-mode file holds on disk for the given text (CR LF on Windows).
+std::string OnDisk(const std::string& text);

@@ -18,28 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> CaseNames()
-{
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(SourcePath("tests/golden"), ec))
-        if (entry.is_directory() && fs::exists(entry.path() / "input.pkg")) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::vector<std::string> Options(const std::string& caseDir)
-{
-    std::vector<std::string> options;
-    std::ifstream in(caseDir + "/options");
-    std::string line;
-    while (std::getline(in, line)) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-        if (!line.empty()) options.push_back(line);
-    }
-    return options;
-}
-
 class Golden : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Golden, TranslatesToTheExpectedFiles)
@@ -49,7 +27,7 @@ TEST_P(Golden, TranslatesToTheExpectedFiles)
     const std::string output = outDir + "/out.Vyx";
 
     std::vector<std::string> args = {caseDir + "/input.pkg", "-silent"};
-    for (const std::string& option : Options(caseDir)) args.push_back(option);
+    for (const std::string& option : GoldenCaseOptions(caseDir)) args.push_back(option);
     args.push_back("-o:" + output);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(&a[0]);
@@ -68,7 +46,7 @@ TEST_P(Golden, TranslatesToTheExpectedFiles)
     EXPECT_EQ(CompareWithGolden(output + ".txt", caseDir + "/expected.Vyx.txt"), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Golden, ::testing::ValuesIn(CaseNames()),
+INSTANTIATE_TEST_SUITE_P(Cases, Golden, ::testing::ValuesIn(GoldenCaseNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Golden);
 

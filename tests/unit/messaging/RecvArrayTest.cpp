@@ -91,20 +91,6 @@ void Feed(Link& link, Items* items, int readSize, double seconds, Done done, int
 
 std::string Reply(const std::string& field) { return "\nERR\nInvalid Keyword\n" + field + "\n"; }
 
-// What a text-mode file holds on disk for the given text.
-std::string OnDisk(const std::string& text)
-{
-#ifdef _WIN32
-    std::string out;
-    for (char c : text) {
-        if (c == '\n') out += '\r';
-        out += c;
-    }
-    return out;
-#else
-    return text;
-#endif
-}
 }  // namespace
 
 TEST(RecvArray, SplitsDataIntoItemsAndKeepsWhatTheEndCutOff)

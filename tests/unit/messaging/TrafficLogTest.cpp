@@ -8,20 +8,6 @@
 #include "support/TestPaths.h"
 
 namespace {
-// What a text-mode file holds on disk for the given text.
-std::string OnDisk(const std::string& text)
-{
-#ifdef _WIN32
-    std::string out;
-    for (char c : text) {
-        if (c == '\n') out += '\r';
-        out += c;
-    }
-    return out;
-#else
-    return text;
-#endif
-}
 }  // namespace
 
 TEST(TrafficLog, SendsReceivesAndMessagesAreWrittenInOrder)
