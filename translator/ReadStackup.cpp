@@ -110,23 +110,19 @@ void CLayoutReader::ReadLayers(const CLineTokens& line)
 
 void CLayoutReader::AppendViaAndDieLayers()
 {
-    auto via = std::make_unique<CLayer>();
-    via->number = t_.GetLayerCount() + 1;
-    via->name = "VIA";
-    via->type = kLayerVia;
-    via->thickness = 0.0;
-    via->colour = 0;
-    via->alpha = 0;
-    t_.layers.push_back(std::move(via));
-
-    auto die = std::make_unique<CLayer>();
-    die->number = t_.GetLayerCount() + 1;
-    die->name = "DIE";
-    die->type = kLayerDieOrComponent;
-    die->thickness = 0.0;
-    die->colour = 255;
-    die->alpha = 128;
-    t_.layers.push_back(std::move(die));
+    // Each is numbered one past the layers before it, VIA included for DIE.
+    auto append = [this](const char* name, int type, int colour, int alpha) {
+        auto layer = std::make_unique<CLayer>();
+        layer->number = t_.GetLayerCount() + 1;
+        layer->name = name;
+        layer->type = type;
+        layer->thickness = 0.0;
+        layer->colour = colour;
+        layer->alpha = alpha;
+        t_.layers.push_back(std::move(layer));
+    };
+    append("VIA", kLayerVia, 0, 0);
+    append("DIE", kLayerDieOrComponent, 255, 128);
 }
 
 void ReadColourField(const char* field, int& colour, int& alpha)

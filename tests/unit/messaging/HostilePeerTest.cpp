@@ -152,16 +152,7 @@ TEST(HostilePeer, RandomBytesAndFragmentsNeverBreakTheEndpoint)
     };
     for (unsigned seed : {1u, 2u, 3u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        std::mt19937 random(seed);
-        std::string stream;
-        while (stream.size() < 200000) {
-            if (random() % 3 == 0) {
-                for (int i = 0; i < 64; ++i) stream += static_cast<char>(random() & 0xFF);
-            } else {
-                stream += fragments[random() % fragments.size()];
-                stream += '\n';
-            }
-        }
+        std::string stream = HostileStream(seed, fragments);
         Link link;
         ASSERT_TRUE(link.ok());
         RegisterKeywords(link.ep());

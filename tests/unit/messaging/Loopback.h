@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +17,23 @@
 inline void Pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 // A command message as it is handed out: its text and the terminating zero.
+// About 200 KB of the given fields, each ended by a line feed, mixed with
+// runs of random bytes; the same seed gives the same stream.
+inline std::string HostileStream(unsigned seed, const std::vector<std::string>& fragments)
+{
+    std::mt19937 random(seed);
+    std::string stream;
+    while (stream.size() < 200000) {
+        if (random() % 3 == 0) {
+            for (int i = 0; i < 64; ++i) stream += static_cast<char>(random() & 0xFF);
+        } else {
+            stream += fragments[random() % fragments.size()];
+            stream += '\n';
+        }
+    }
+    return stream;
+}
+
 inline std::string Cmd(const std::string& text) { return text + std::string(1, '\0'); }
 
 // Owns one endpoint record and releases what it holds at the end.
