@@ -16,15 +16,13 @@ CPolygon::CPolygon(const CPolygon& other)
 
 void CPolygon::CopyPointsFrom(const CPolygon& other)
 {
-    points_.reserve(other.points_.size());
-    for (const CPoint2D* p : other.points_) points_.push_back(store_.Store(*p));
+    for (int i = 0; i < other.count_; ++i) AddPoint(*other.GetPoint(i));
 }
 
 CPolygon& CPolygon::operator=(const CPolygon& other)
 {
     if (this == &other) return *this;
-    points_.clear();
-    store_.Clear();
+    Clear();
     CopyPointsFrom(other);
     centre_ = other.centre_;
     radius_ = other.radius_;
@@ -32,22 +30,45 @@ CPolygon& CPolygon::operator=(const CPolygon& other)
     return *this;
 }
 
+std::size_t CPolygon::SlotOf(int index) const
+{
+    return inOrder_ ? static_cast<std::size_t>(index) : slots_[static_cast<std::size_t>(index)];
+}
+
+void CPolygon::ListSlots()
+{
+    if (!inOrder_) return;
+    slots_.resize(static_cast<std::size_t>(count_));
+    for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i] = i;
+    inOrder_ = false;
+}
+
 void CPolygon::AddPoint(const CPoint2D& point)
 {
-    // Most outlines are short: one allocation covers them.
-    if (points_.empty()) points_.reserve(6);
-    points_.push_back(store_.Store(point));
+    if (!inOrder_) slots_.push_back(store_.Size());
+    store_.Store(point);
+    ++count_;
 }
 
 void CPolygon::RemovePoint(int index)
 {
-    if (index < 0 || index >= GetCount()) return;
-    points_.erase(points_.begin() + index);
+    if (index < 0 || index >= count_) return;
+    if (inOrder_ && index == count_ - 1) {
+        // The reader drops the repeated closing vertex of every outline: the
+        // newest slot goes back and the order stays implicit.
+        store_.DropLast();
+    } else {
+        ListSlots();
+        slots_.erase(slots_.begin() + index);
+    }
+    --count_;
 }
 
 void CPolygon::Clear()
 {
-    points_.clear();
+    slots_.clear();
+    inOrder_ = true;
+    count_ = 0;
     store_.Clear();
     centre_ = CPoint2D();
     radius_ = 0.0;
@@ -56,14 +77,14 @@ void CPolygon::Clear()
 
 CPoint2D* CPolygon::GetPoint(int index)
 {
-    if (index < 0 || index >= GetCount()) return nullptr;
-    return points_[static_cast<size_t>(index)];
+    if (index < 0 || index >= count_) return nullptr;
+    return &store_.At(SlotOf(index));
 }
 
 const CPoint2D* CPolygon::GetPoint(int index) const
 {
-    if (index < 0 || index >= GetCount()) return nullptr;
-    return points_[static_cast<size_t>(index)];
+    if (index < 0 || index >= count_) return nullptr;
+    return &store_.At(SlotOf(index));
 }
 
 void CPolygon::GetBox(CBox& out) const
@@ -76,16 +97,16 @@ void CPolygon::GetBox(CBox& out) const
         out.ymax = centre_.y + radius_;
         return;
     }
-    for (const CPoint2D* p : points_) out.AddPoint(*p);
+    for (int i = 0; i < count_; ++i) out.AddPoint(*GetPoint(i));
 }
 
 bool CPolygon::IsInside(const CPoint2D& point) const
 {
-    const size_t n = points_.size();
+    const int n = count_;
     bool inside = false;
-    for (size_t i = 0; i < n; ++i) {
-        const CPoint2D& a = *points_[i];
-        const CPoint2D& b = *points_[(i + 1) % n];
+    for (int i = 0; i < n; ++i) {
+        const CPoint2D& a = *GetPoint(i);
+        const CPoint2D& b = *GetPoint((i + 1) % n);
         double dy0 = a.y - point.y;
         double dy1 = b.y - point.y;
         // An end exactly on the ray's line counts as below it.
@@ -99,19 +120,26 @@ bool CPolygon::IsInside(const CPoint2D& point) const
 
 void CPolygon::RemoveFuzzVertices(double fuzz)
 {
-    if (points_.empty()) return;
+    if (count_ == 0) return;
     // One pass: each point is judged against its predecessor in the original
-    // order (the first against the last), kept points are compacted in place.
-    CPoint2D prev = *points_.back();
-    size_t kept = 0;
-    for (size_t i = 0; i < points_.size(); ++i) {
-        CPoint2D v = *points_[i];
-        bool close = fuzz > std::fabs(prev.x - v.x) && fuzz > std::fabs(prev.y - v.y);
+    // order (the first against the last); the kept points' slots are compacted
+    // in place. Nothing changes until the first point goes.
+    CPoint2D prev = *GetPoint(count_ - 1);
+    int kept = 0;
+    for (int i = 0; i < count_; ++i) {
+        const CPoint2D v = *GetPoint(i);
+        const bool close = fuzz > std::fabs(prev.x - v.x) && fuzz > std::fabs(prev.y - v.y);
         if (!close) {
-            points_[kept] = points_[i];
+            if (kept != i) {
+                ListSlots();
+                slots_[static_cast<std::size_t>(kept)] = slots_[static_cast<std::size_t>(i)];
+            }
             ++kept;
         }
         prev = v;
     }
-    points_.erase(points_.begin() + static_cast<std::ptrdiff_t>(kept), points_.end());
+    if (kept == count_) return;
+    ListSlots();
+    slots_.resize(static_cast<std::size_t>(kept));
+    count_ = kept;
 }

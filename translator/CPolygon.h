@@ -2,7 +2,10 @@
 // A closed polygon (the last point joins the first), or a circle when it has
 // a radius and no points. A point handed out by GetPoint stays put while
 // further points are appended or others removed: the points live in a store
-// that never moves them, and the order is a list of their addresses.
+// that never moves them. While only the last point has ever been removed the
+// points sit in the store's slots in order; the first removal from elsewhere
+// makes an explicit list of slots.
+#include <cstddef>
 #include <vector>
 
 #include "translator/CBox.h"
@@ -23,7 +26,7 @@ public:
     // Drops every point and resets centre, radius and sides.
     void Clear();
 
-    int GetCount() const { return static_cast<int>(points_.size()); }
+    int GetCount() const { return count_; }
     // The stored point itself; nullptr out of range.
     CPoint2D* GetPoint(int index);
     const CPoint2D* GetPoint(int index) const;
@@ -40,9 +43,15 @@ public:
 
 private:
     void CopyPointsFrom(const CPolygon& other);
+    std::size_t SlotOf(int index) const;
+    // Turns the points' order into an explicit list of slots.
+    void ListSlots();
 
-    std::vector<CPoint2D*> points_;
     CPointStore store_;
+    // The slot of each point, in order; unused (empty) while inOrder_.
+    std::vector<std::size_t> slots_;
+    bool inOrder_ = true;
+    int count_ = 0;
     CPoint2D centre_;
     double radius_ = 0.0;
     int sides_ = 0;

@@ -128,6 +128,46 @@ TEST(Polygon, PointsKeepAddressAndValueAtEveryFillLevel)
     }
 }
 
+// Removing the last point and removing one from elsewhere take different
+// ways through the storage; appending afterwards must see both right.
+TEST(Polygon, AppendAfterRemovingTheLastOrAnInnerPoint)
+{
+    struct Case {
+        int count;
+        int removed;
+        const char* what;
+    };
+    const Case cases[] = {
+        {3, 2, "last of a few"},   {8, 7, "last of the inline slots"},
+        {9, 8, "first chunked point, last"}, {40, 39, "last of several chunks"},
+        {3, 0, "first of a few"},  {40, 20, "inside a chunk"},
+    };
+    for (const Case& c : cases) {
+        CPolygon polygon;
+        std::vector<CPoint2D> expected;
+        for (int i = 0; i < c.count; ++i) {
+            polygon.AddPoint(CPoint2D(i, 0));
+            expected.push_back(CPoint2D(i, 0));
+        }
+        std::vector<const CPoint2D*> kept;
+        for (int i = 0; i < c.count; ++i)
+            if (i != c.removed) kept.push_back(polygon.GetPoint(i));
+        polygon.RemovePoint(c.removed);
+        expected.erase(expected.begin() + c.removed);
+        for (int i = 0; i < 20; ++i) {
+            polygon.AddPoint(CPoint2D(100 + i, 1));
+            expected.push_back(CPoint2D(100 + i, 1));
+        }
+        EXPECT_EQ(Describe(polygon), Describe(MakePolygon(expected))) << c.what;
+        for (size_t i = 0; i < kept.size(); ++i)
+            EXPECT_EQ(polygon.GetPoint(static_cast<int>(i)), kept[i]) << c.what << " " << i;
+        // Removing the last point again, now perhaps from an explicit order.
+        polygon.RemovePoint(polygon.GetCount() - 1);
+        expected.pop_back();
+        EXPECT_EQ(Describe(polygon), Describe(MakePolygon(expected))) << c.what;
+    }
+}
+
 TEST(Polygon, AddingItsOwnPointIsSafe)
 {
     CPolygon polygon;
