@@ -8,11 +8,13 @@ sizes=${*:-10 100 400}
 data=$root/build/bench-data
 mkdir -p "$data"
 cmake -S "$root" -B "$root/build/bench-native" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$root/build/bench-native" --target bench_translate translate_benchmark >/dev/null
+cmake --build "$root/build/bench-native" --target bench_translate fresh_memory translate_benchmark >/dev/null
 "$root/scripts/build.sh" win >/dev/null
 "$root/scripts/wine-start.sh"
 trap '"$root/scripts/wine-stop.sh"' EXIT
-echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo -n "native: "; "$root/build/bench-native/fresh_memory"
+echo -n "wine:   "; "$root/scripts/wine-run.sh" "$root/build/win/fresh_memory.exe"
 for size in $sizes; do
   input=$data/layout-$size.pkg
   [ -f "$input" ] || python3 "$root/tools/gen_layout.py" "$input" "$size" 1

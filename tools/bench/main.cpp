@@ -23,6 +23,13 @@ static double PeakMemoryMB()
     if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return 0.0;
     return static_cast<double>(counters.PeakWorkingSetSize) / 1e6;
 }
+static unsigned long long PageFaults()
+{
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof counters;
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return 0;
+    return counters.PageFaultCount;
+}
 // User and kernel time of this process: on a busy machine the wall clock
 // also counts the time spent waiting for a core.
 static double ProcessSeconds()
@@ -41,6 +48,13 @@ static double PeakMemoryMB()
     rusage usage = {};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1e3;  // kilobytes on Linux
+}
+// First touches of fresh pages: on a virtual machine each can cost microseconds.
+static unsigned long long PageFaults()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<unsigned long long>(usage.ru_minflt + usage.ru_majflt);
 }
 static double ProcessSeconds()
 {
@@ -74,6 +88,7 @@ int main(int argc, char** argv)
     CTranslator translator;
     using Clock = std::chrono::steady_clock;
     const double cpuStart = ProcessSeconds();
+    const unsigned long long faultsStart = PageFaults();
     auto start = Clock::now();
     if (translator.ParseCommandLine(static_cast<int>(pointers.size()), pointers.data()) != 0 ||
         translator.ReadInputFile(argv[1]) != 0) {
@@ -91,8 +106,8 @@ int main(int argc, char** argv)
     double writeS = std::chrono::duration<double>(written - read).count();
     double total = readS + writeS;
     std::printf("input %.1f MB  read %.3f s  write %.3f s  total %.3f s  %.1f MB/s  cpu %.3f s  %.1f MB/s of cpu  "
-                "peak %.1f MB\n",
+                "peak %.1f MB  page faults %llu\n",
                 inputMB, readS, writeS, total, total > 0 ? inputMB / total : 0.0, cpu, cpu > 0 ? inputMB / cpu : 0.0,
-                PeakMemoryMB());
+                PeakMemoryMB(), PageFaults() - faultsStart);
     return 0;
 }
