@@ -56,12 +56,10 @@ void SplitString(const char* text, const char* delimiters, CStrList& list)
         return;
     }
     const char* p = text;
-    std::string field;
     while (*p) {
         size_t run = std::strcspn(p, delimiters);
         if (run > 0) {
-            field.assign(p, run);
-            list.Add(CStr(field.c_str()));
+            list.Add(CStr(p, run));
             p += run;
         } else {
             ++p;

@@ -15,7 +15,7 @@ bool CInputLineReader::Refill()
     return end_ > 0;
 }
 
-bool CInputLineReader::ReadLine(char* line)
+size_t CInputLineReader::ReadLine(char* line)
 {
     const size_t limit = kInputLineBufferSize - 1;
     size_t length = 0;
@@ -34,7 +34,7 @@ bool CInputLineReader::ReadLine(char* line)
     }
     line[length] = '\0';
     position_ += static_cast<std::int64_t>(length);
-    return length > 0;
+    return length;
 }
 
 size_t CInputLineReader::ReadBlock(char* block, size_t count)

@@ -13,9 +13,10 @@ class CInputLineReader {
 public:
     explicit CInputLineReader(std::FILE* file);
 
-    // Fills line (kInputLineBufferSize bytes) with the next line and a NUL.
-    // False when nothing could be read: the end of the file or a read error.
-    bool ReadLine(char* line);
+    // Fills line (kInputLineBufferSize bytes) with the next line and a NUL;
+    // returns the count of bytes read (NULs within the line count too), 0 when
+    // nothing could be read: the end of the file or a read error.
+    size_t ReadLine(char* line);
     // Reads up to count bytes (at most kInputLineBufferSize - 1) into block;
     // returns the count read, 0 at the end or on an error.
     size_t ReadBlock(char* block, size_t count);

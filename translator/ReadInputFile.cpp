@@ -27,11 +27,12 @@ int CTranslator::ReadInputFile(const char* path)
         CReadProgress progress(*this, fileSize);
         char line[kInputLineBufferSize];
         while (reader.State() != ReaderState::Finished) {
-            if (!input.ReadLine(line)) {
+            const size_t length = input.ReadLine(line);
+            if (length == 0) {
                 reader.Finish();
                 break;
             }
-            tokens.Split(line);
+            tokens.Split(line, length);
             if (tokens.Count() >= 1) reader.HandleLine(tokens);
             progress.Report(input.Position());
         }
