@@ -25,9 +25,9 @@ int CTranslator::ReadInputFile(const char* path)
         CLineTokens tokens;
         CLayoutReader reader(*this);
         CReadProgress progress(*this, fileSize);
-        char line[kInputLineBufferSize];
         while (reader.State() != ReaderState::Finished) {
-            const size_t length = input.ReadLine(line);
+            const char* line = nullptr;
+            const size_t length = input.NextLine(line);
             if (length == 0) {
                 reader.Finish();
                 break;

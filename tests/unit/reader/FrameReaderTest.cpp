@@ -189,6 +189,47 @@ TEST(LineReading, NulInsideALineCountsButEndsItsText)
     std::fclose(file);
 }
 
+TEST(LineReading, NextLineGivesWhatReadLineGives)
+{
+    // Lines of every length around the 1022-byte limit and the 64 KiB reads,
+    // with NULs and CRs, and a last line with no line feed.
+    std::mt19937 random(11);
+    std::string text;
+    while (text.size() < 300000) {
+        const size_t length = random() % 8 == 0 ? random() % 2600 : random() % 40;
+        for (size_t i = 0; i < length; ++i) {
+            const unsigned pick = random() % 50;
+            text += pick == 0 ? '\0' : pick == 1 ? '\r' : static_cast<char>('a' + pick % 26);
+        }
+        text += '\n';
+    }
+    text += "tail";
+    const std::string path = ScratchDir("reader/NextLine") + "/lines.txt";
+    WriteWholeFile(path, text);
+    std::FILE* copied = std::fopen(path.c_str(), "rb");
+    std::FILE* pointed = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(pointed, nullptr);
+    CInputLineReader byCopy(copied);
+    CInputLineReader byPointer(pointed);
+    char line[kInputLineBufferSize];
+    size_t lines = 0;
+    for (;; ++lines) {
+        const size_t length = byCopy.ReadLine(line);
+        const char* at = nullptr;
+        ASSERT_EQ(byPointer.NextLine(at), length) << "line " << lines;
+        ASSERT_EQ(byPointer.Position(), byCopy.Position()) << "line " << lines;
+        if (length == 0) break;
+        ASSERT_EQ(std::string(at, length), std::string(line, length)) << "line " << lines;
+    }
+    EXPECT_EQ(byCopy.Position(), static_cast<std::int64_t>(text.size()));
+    // Every line feed ends a line, and long lines came in more pieces.
+    EXPECT_GT(lines, static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    EXPECT_TRUE(byPointer.AtEnd());
+    std::fclose(copied);
+    std::fclose(pointed);
+}
+
 TEST(LineReading, TokensOfACountedLine)
 {
     const struct {
