@@ -7,6 +7,8 @@ public:
     CStr() = default;
     CStr(const char* text);
     CStr(char c);
+    // The first length bytes of text.
+    CStr(const char* text, size_t length) : text_(text, length) {}
     CStr(const CStr&) = default;
     CStr(CStr&&) noexcept = default;
     ~CStr() = default;

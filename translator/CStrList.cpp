@@ -55,14 +55,20 @@ void SplitString(const char* text, const char* delimiters, CStrList& list)
         for (size_t i = 0; i < length; ++i) list.SetAtChar(static_cast<int>(i), text[i]);
         return;
     }
+    // One delimiter, the common case, needs no set lookup.
+    const bool single = delimiters[1] == '\0';
+    const char delimiter = delimiters[0];
     const char* p = text;
-    std::string field;
     while (*p) {
-        size_t run = std::strcspn(p, delimiters);
-        if (run > 0) {
-            field.assign(p, run);
-            list.Add(CStr(field.c_str()));
-            p += run;
+        const char* end = p;
+        if (single) {
+            while (*end && *end != delimiter) ++end;
+        } else {
+            end += std::strcspn(p, delimiters);
+        }
+        if (end > p) {
+            list.Add(CStr(p, static_cast<size_t>(end - p)));
+            p = end;
         } else {
             ++p;
         }

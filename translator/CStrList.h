@@ -1,5 +1,6 @@
 #pragma once
 // An ordered list of strings, and the splitter that fills one.
+#include <utility>
 #include <vector>
 
 #include "translator/CStr.h"
@@ -7,6 +8,7 @@
 class CStrList {
 public:
     void Add(const CStr& text) { items_.push_back(text); }
+    void Add(CStr&& text) { items_.push_back(std::move(text)); }
     // The entry's characters; the empty text outside the list.
     const char* GetAt(int index) const;
     void SetAt(int index, const char* text);

@@ -6,7 +6,10 @@ namespace {
 constexpr size_t kChunkSize = 1 << 16;  // one fread per 64 KiB keeps reading linear
 }
 
-CInputLineReader::CInputLineReader(std::FILE* file) : file_(file), buffer_(kChunkSize) {}
+CInputLineReader::CInputLineReader(std::FILE* file)
+    : file_(file), buffer_(kChunkSize), line_(kInputLineBufferSize)
+{
+}
 
 bool CInputLineReader::Refill()
 {
@@ -15,7 +18,7 @@ bool CInputLineReader::Refill()
     return end_ > 0;
 }
 
-bool CInputLineReader::ReadLine(char* line)
+size_t CInputLineReader::ReadLine(char* line)
 {
     const size_t limit = kInputLineBufferSize - 1;
     size_t length = 0;
@@ -34,7 +37,26 @@ bool CInputLineReader::ReadLine(char* line)
     }
     line[length] = '\0';
     position_ += static_cast<std::int64_t>(length);
-    return length > 0;
+    return length;
+}
+
+size_t CInputLineReader::NextLine(const char*& text)
+{
+    const size_t limit = kInputLineBufferSize - 1;
+    const size_t available = end_ - begin_;
+    const size_t scan = available < limit ? available : limit;
+    const char* start = buffer_.data() + begin_;
+    const void* feed = scan > 0 ? std::memchr(start, '\n', scan) : nullptr;
+    if (!feed && scan < limit) {
+        // The line goes on past the buffered bytes, or nothing is buffered.
+        text = line_.data();
+        return ReadLine(line_.data());
+    }
+    const size_t take = feed ? static_cast<size_t>(static_cast<const char*>(feed) - start) + 1 : limit;
+    begin_ += take;
+    position_ += static_cast<std::int64_t>(take);
+    text = start;
+    return take;
 }
 
 size_t CInputLineReader::ReadBlock(char* block, size_t count)

@@ -13,9 +13,13 @@ class CInputLineReader {
 public:
     explicit CInputLineReader(std::FILE* file);
 
-    // Fills line (kInputLineBufferSize bytes) with the next line and a NUL.
-    // False when nothing could be read: the end of the file or a read error.
-    bool ReadLine(char* line);
+    // Fills line (kInputLineBufferSize bytes) with the next line and a NUL;
+    // returns the count of bytes read (NULs within the line count too), 0 when
+    // nothing could be read: the end of the file or a read error.
+    size_t ReadLine(char* line);
+    // The same line as ReadLine, without copying it where it can: text points
+    // at its bytes (not NUL-terminated) until the next read.
+    size_t NextLine(const char*& text);
     // Reads up to count bytes (at most kInputLineBufferSize - 1) into block;
     // returns the count read, 0 at the end or on an error.
     size_t ReadBlock(char* block, size_t count);
@@ -30,6 +34,7 @@ private:
 
     std::FILE* file_;
     std::vector<char> buffer_;
+    std::vector<char> line_;  // a line that runs past the buffered bytes, gathered
     size_t begin_ = 0;
     size_t end_ = 0;
     std::int64_t position_ = 0;

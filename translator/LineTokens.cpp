@@ -2,30 +2,68 @@
 
 #include <cstring>
 
-void CLineTokens::Split(const char* line)
-{
-    size_t length = std::strlen(line);
-    size_t first = 0;
-    while (first < length && IsSeparator(line[first])) ++first;
-    while (length > first && IsSeparator(line[length - 1])) --length;
+namespace {
 
-    trimmed_.assign(line + first, line + length);
-    trimmed_.push_back('\0');
-    pieces_ = trimmed_;
+enum : unsigned char { kOrdinary, kSeparator, kEnd };
+
+struct CharKinds {
+    unsigned char kind[256] = {};
+    constexpr CharKinds()
+    {
+        kind[static_cast<unsigned char>(' ')] = kSeparator;
+        kind[static_cast<unsigned char>('\t')] = kSeparator;
+        kind[static_cast<unsigned char>('\r')] = kSeparator;
+        kind[static_cast<unsigned char>('\n')] = kSeparator;
+        kind[0] = kEnd;
+    }
+};
+
+constexpr CharKinds kKinds;
+
+inline unsigned char KindOf(char c) { return kKinds.kind[static_cast<unsigned char>(c)]; }
+
+}  // namespace
+
+void CLineTokens::Split(const char* line, size_t length)
+{
+    if (pieces_.size() < length + 1) pieces_.resize(length + 1);
+    char* p = pieces_.data();
+    if (length > 0) std::memcpy(p, line, length);
+    p[length] = '\0';  // the sentinel that stops every scan below
     tokens_.clear();
-    char* text = pieces_.data();
-    for (size_t i = 0, n = length - first; i < n;) {
-        while (i < n && IsSeparator(text[i])) text[i++] = '\0';
-        if (i == n) break;
-        tokens_.push_back(text + i);
-        while (i < n && !IsSeparator(text[i])) ++i;
+    replaced_.clear();
+    end_ = p;
+    trimmedReady_ = false;
+    for (;;) {
+        while (KindOf(*p) == kSeparator) ++p;
+        if (*p == '\0') break;
+        tokens_.push_back(p);
+        while (KindOf(*p) == kOrdinary) ++p;
+        end_ = p;
+        replaced_.push_back(*p);
+        if (*p == '\0') break;
+        *p++ = '\0';
     }
 }
 
-const char* CLineTokens::Token(int i) const
+void CLineTokens::Split(const char* line) { Split(line, std::strlen(line)); }
+
+const char* CLineTokens::Line() const
 {
-    if (i < 0 || i >= Count()) return "";
-    return tokens_[static_cast<size_t>(i)];
+    if (!trimmedReady_) {
+        trimmedReady_ = true;
+        trimmed_.clear();
+        if (!tokens_.empty()) {
+            const char* first = tokens_.front();
+            trimmed_.assign(first, end_);
+            // Put back the separator that each token's NUL stands on.
+            for (size_t k = 0; k + 1 < tokens_.size(); ++k) {
+                const char* tokenEnd = tokens_[k] + std::strlen(tokens_[k]);
+                trimmed_[static_cast<size_t>(tokenEnd - first)] = replaced_[k];
+            }
+        }
+    }
+    return trimmed_.c_str();
 }
 
 bool IsWord(const char* token, const char* keyword)

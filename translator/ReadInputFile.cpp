@@ -25,13 +25,14 @@ int CTranslator::ReadInputFile(const char* path)
         CLineTokens tokens;
         CLayoutReader reader(*this);
         CReadProgress progress(*this, fileSize);
-        char line[kInputLineBufferSize];
         while (reader.State() != ReaderState::Finished) {
-            if (!input.ReadLine(line)) {
+            const char* line = nullptr;
+            const size_t length = input.NextLine(line);
+            if (length == 0) {
                 reader.Finish();
                 break;
             }
-            tokens.Split(line);
+            tokens.Split(line, length);
             if (tokens.Count() >= 1) reader.HandleLine(tokens);
             progress.Report(input.Position());
         }

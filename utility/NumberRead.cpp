@@ -1,7 +1,9 @@
 #include "utility/NumberRead.h"
 
+#include <cfloat>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -25,12 +27,47 @@ int DigitValue(char c)
     return 99;
 }
 
-}  // namespace
+// Every power of ten up to 10^22 is an exact double.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::uint64_t kExactMantissaLimit = std::uint64_t(1) << 53;
 
-double ReadDouble(const char* text)
+// The common case of a layout file: a signed decimal of at most 19 digits
+// and no exponent. When its digits make an integer m <= 2^53 and it has at
+// most 22 digits after the point, the value is m / 10^k of two exact doubles,
+// and the one IEEE division rounds the true value correctly: what the general
+// conversion gives too, at a fraction of its cost. Needs plain double
+// arithmetic (no wider intermediate precision). False leaves the text to the
+// general conversion.
+bool ReadPlainDecimal(const char* p, double& value)
 {
-    if (!text) return 0.0;
-    const char* p = SkipSpace(text);
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
+    bool negative = false;
+    if (*p == '+' || *p == '-') {
+        negative = (*p == '-');
+        ++p;
+    }
+    std::uint64_t mantissa = 0;  // may wrap past 19 digits, which are refused below
+    int digits = 0, fraction = 0;
+    for (; IsDigit(*p); ++p, ++digits) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+    if (*p == '.')
+        for (++p; IsDigit(*p); ++p, ++fraction) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+    digits += fraction;
+    if (digits == 0 || digits > 19 || *p == 'e' || *p == 'E') return false;
+    if (mantissa > kExactMantissaLimit || fraction > 22) return false;
+    value = static_cast<double>(mantissa) / kExactPowers[fraction];
+    if (negative) value = -value;
+    return true;
+#else
+    (void)p;
+    (void)value;
+    return false;
+#endif
+}
+
+// Any decimal, through the standard conversion of the digits found.
+double ReadGeneralDecimal(const char* p)
+{
     bool negative = false;
     if (*p == '+' || *p == '-') {
         negative = (*p == '-');
@@ -85,6 +122,17 @@ double ReadDouble(const char* text)
         value = 0.0;
     }
     return negative ? -value : value;
+}
+
+}  // namespace
+
+double ReadDouble(const char* text)
+{
+    if (!text) return 0.0;
+    const char* p = SkipSpace(text);
+    double value;
+    if (ReadPlainDecimal(p, value)) return value;
+    return ReadGeneralDecimal(p);
 }
 
 int ReadIntInBase(const char* text, int base)

@@ -1,12 +1,17 @@
 // Opening, line reading, tokens, progress and the end of reading.
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "ReaderFixture.h"
 #include "progress/ProgressRecord.h"
 #include "translator/InputLineReader.h"
 #include "translator/LineTokens.h"
+#include "translator/ReadProgress.h"
 
 namespace {
 
@@ -109,7 +114,9 @@ TEST(LineReading, PiecesAndPositions)
         std::int64_t position;
     } expected[] = {{3, 3}, {1, 4}, {1022, 1026}, {479, 1505}, {4, 1509}};
     for (const auto& e : expected) {
-        ASSERT_TRUE(input.ReadLine(line));
+        const size_t length = input.ReadLine(line);
+        ASSERT_TRUE(length > 0);
+        EXPECT_EQ(length, e.length);
         EXPECT_EQ(std::strlen(line), e.length);
         EXPECT_EQ(input.Position(), e.position);
     }
@@ -162,6 +169,148 @@ TEST(LineReading, TokensAndTrimmedLine)
     EXPECT_FALSE(IsWord("B_UNITSS", "B_UNITS"));
     EXPECT_TRUE(IsExactly("N", "N"));
     EXPECT_FALSE(IsExactly("n", "N"));
+}
+
+TEST(LineReading, NulInsideALineCountsButEndsItsText)
+{
+    const std::string path = ScratchDir("reader/LineZeroByte") + "/zero-byte.txt";
+    WriteWholeFile(path, std::string("ab\0cd\nef", 8));
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    CInputLineReader input(file);
+    char line[kInputLineBufferSize];
+    EXPECT_EQ(input.ReadLine(line), 6u);
+    CLineTokens tokens;
+    tokens.Split(line, 6);
+    ASSERT_EQ(tokens.Count(), 1);
+    EXPECT_STREQ(tokens.Token(0), "ab");
+    EXPECT_EQ(input.ReadLine(line), 2u);
+    EXPECT_EQ(input.ReadLine(line), 0u);
+    std::fclose(file);
+}
+
+TEST(LineReading, NextLineGivesWhatReadLineGives)
+{
+    // Lines of every length around the 1022-byte limit and the 64 KiB reads,
+    // with NULs and CRs, and a last line with no line feed.
+    std::mt19937 random(11);
+    std::string text;
+    while (text.size() < 300000) {
+        const size_t length = random() % 8 == 0 ? random() % 2600 : random() % 40;
+        for (size_t i = 0; i < length; ++i) {
+            const unsigned pick = random() % 50;
+            text += pick == 0 ? '\0' : pick == 1 ? '\r' : static_cast<char>('a' + pick % 26);
+        }
+        text += '\n';
+    }
+    text += "tail";
+    const std::string path = ScratchDir("reader/NextLine") + "/lines.txt";
+    WriteWholeFile(path, text);
+    std::FILE* copied = std::fopen(path.c_str(), "rb");
+    std::FILE* pointed = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(pointed, nullptr);
+    CInputLineReader byCopy(copied);
+    CInputLineReader byPointer(pointed);
+    char line[kInputLineBufferSize];
+    size_t lines = 0;
+    for (;; ++lines) {
+        const size_t length = byCopy.ReadLine(line);
+        const char* at = nullptr;
+        ASSERT_EQ(byPointer.NextLine(at), length) << "line " << lines;
+        ASSERT_EQ(byPointer.Position(), byCopy.Position()) << "line " << lines;
+        if (length == 0) break;
+        ASSERT_EQ(std::string(at, length), std::string(line, length)) << "line " << lines;
+    }
+    EXPECT_EQ(byCopy.Position(), static_cast<std::int64_t>(text.size()));
+    // Every line feed ends a line, and long lines came in more pieces.
+    EXPECT_GT(lines, static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    EXPECT_TRUE(byPointer.AtEnd());
+    std::fclose(copied);
+    std::fclose(pointed);
+}
+
+TEST(LineReading, TokensOfACountedLine)
+{
+    const struct {
+        std::string line;  // may hold NULs; given by its length, not terminated
+        std::vector<std::string> tokens;
+        const char* trimmed;
+    } cases[] = {
+        {"A  bb\tc", {"A", "bb", "c"}, "A  bb\tc"},
+        {"\t\r\n", {}, ""},
+        {"", {}, ""},
+        {" x\r \t y \r\n", {"x", "y"}, "x\r \t y"},
+        {std::string("p q\0r s", 7), {"p", "q"}, "p q"},
+        {std::string("\0abc", 4), {}, ""},
+        {"one", {"one"}, "one"},
+        {"a\x1A" "b\t\xFF", {"a\x1A" "b", "\xFF"}, "a\x1A" "b\t\xFF"},
+    };
+    CLineTokens tokens;
+    tokens.Split("left over from the line before");
+    for (const auto& c : cases) {
+        // An exact-size buffer: reading past its end would be caught by the sanitizer.
+        std::vector<char> buffer(c.line.begin(), c.line.end());
+        tokens.Split(buffer.data(), buffer.size());
+        // The tokens are copies: the caller's buffer may change at once.
+        std::fill(buffer.begin(), buffer.end(), 'Z');
+        ASSERT_EQ(tokens.Count(), static_cast<int>(c.tokens.size())) << c.trimmed;
+        for (size_t i = 0; i < c.tokens.size(); ++i)
+            EXPECT_EQ(tokens.Token(static_cast<int>(i)), c.tokens[i]) << c.trimmed;
+        EXPECT_STREQ(tokens.Token(tokens.Count()), "");
+        EXPECT_STREQ(tokens.Line(), c.trimmed);
+        // Asking twice gives the same, and leaves the tokens whole.
+        EXPECT_STREQ(tokens.Line(), c.trimmed);
+        if (!c.tokens.empty()) {
+            EXPECT_EQ(tokens.Token(0), c.tokens[0]);
+        }
+    }
+}
+
+int g_progressPumps = 0;
+void CountProgressPump() { ++g_progressPumps; }
+
+TEST(LineReading, ProgressReportsEachChangeOfTheWholePercentage)
+{
+    const ProgressPump saved = g_progressPump;
+    g_progressPump = CountProgressPump;
+    CTranslator translator;
+    translator.silent = true;
+    translator.tcpInfoGiven = true;
+    std::mt19937_64 random(7);
+    // Small sizes step byte by byte; large ones, past where the cheap test
+    // stops, in random strides; a file that grew overshoots its size.
+    const std::int64_t sizes[] = {1, 3, 99, 100, 101, 199, 12345, 1000003, std::int64_t(1) << 40,
+                                  (std::int64_t(1) << 40) - 1, (std::int64_t(1) << 52) + 17};
+    for (const std::int64_t size : sizes) {
+        g_jobScopeProgress = CProgressRecord();
+        g_progressPumps = 0;
+        CReadProgress progress(translator, size);
+        unsigned int shown = 0;
+        int expectedPumps = 0;
+        const std::int64_t stride = size < 200000 ? 1 : size / 50000;
+        for (std::int64_t position = 0; position <= size + 2 * stride;) {
+            progress.Report(position);
+            const std::int64_t clamped = position > size ? size : position;
+            const unsigned int percent =
+                static_cast<unsigned int>(static_cast<double>(clamped) * 100.0 / static_cast<double>(size));
+            if (percent != shown) {
+                shown = percent;
+                ++expectedPumps;
+            }
+            ASSERT_EQ(g_progressPumps, expectedPumps) << size << " at " << position;
+            ASSERT_EQ(g_jobScopeProgress.percent, static_cast<int>(shown)) << size << " at " << position;
+            position += stride == 1 ? 1 : 1 + static_cast<std::int64_t>(random() % (2 * stride));
+        }
+        EXPECT_EQ(g_jobScopeProgress.percent, 100) << size;
+    }
+    // Each whole percentage crossed one byte at a time shows just once.
+    g_progressPumps = 0;
+    CReadProgress progress(translator, 1000);
+    for (std::int64_t position = 0; position <= 1000; ++position) progress.Report(position);
+    EXPECT_EQ(g_progressPumps, 100);
+    g_progressPump = saved;
+    g_jobScopeProgress = CProgressRecord();
 }
 
 TEST_F(ReaderFrame, ProgressGoesToTheChannelOfTheFlags)

@@ -25,6 +25,10 @@ TEST(SplitString, AppendsNonEmptyFields)
         {"1.5,,2", ",", "1.5|2", 2},
         {"x\ty z\r\n", " \t\r\n", "x|y|z", 3},
         {"N1-U1-3", " -", "N1|U1|3", 3},
+        {"U1-7", "-", "U1|7", 2},
+        {"-a--b-", "-", "a|b", 2},
+        {"a\xFF" "b\xFF", "\xFF", "a|b", 2},
+        {"a b\tc", "\t ", "a|b|c", 3},
     };
     for (const Case& c : cases) {
         CStrList list;

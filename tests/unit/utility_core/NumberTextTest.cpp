@@ -4,9 +4,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <charconv>
 #include <random>
+#include <string>
 
 #include "utility/FixedFormat.h"
 #include "utility/NumberRead.h"
@@ -33,6 +35,80 @@ TEST(ReadDouble, LongestDecimalPrefix)
     EXPECT_EQ(ReadDouble(nullptr), 0.0);
     // A denormal is still in range.
     EXPECT_EQ(ReadDouble("4.9406564584124654e-324"), 4.9406564584124654e-324);
+}
+
+// The bit pattern of a double, so that a sign or a last-place difference shows.
+std::uint64_t Bits(double value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// The value the standard conversion gives for the decimal in text, read as
+// ReadDouble reads it: a leading sign is taken off first.
+double StandardValue(const std::string& text)
+{
+    const bool negative = !text.empty() && text[0] == '-';
+    const size_t skip = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    double value = 0.0;
+    std::from_chars(text.data() + skip, text.data() + text.size(), value, std::chars_format::general);
+    return negative ? -value : value;
+}
+
+TEST(ReadDouble, CorrectlyRoundedAtTheEdgesOfTheShortRoute)
+{
+    const struct {
+        const char* text;
+        std::uint64_t bits;
+    } cases[] = {
+        {"0.1", 0x3FB999999999999Aull},
+        {"-0.3", 0xBFD3333333333333ull},
+        {"1071.4526", 0x4090BDCF765FD8AEull},
+        {"9007199254740992", 0x4340000000000000ull},    // 2^53: the largest exact mantissa
+        {"9007199254740993", 0x4340000000000000ull},    // halfway: to even, below
+        {"9007199254740995", 0x4340000000000002ull},    // halfway: to even, above
+        {"900719925474099.3", 0x430999999999999Aull},
+        {"0.9007199254740993", 0x3FECD2B297D889BDull},
+        {"1234567890123456789", 0x43B12210F47DE981ull},  // 19 digits, beyond 2^53
+        {"0.0000000000000000000001", 0x3B5E392010175EE6ull},  // 10^-22
+        {"0.00000000000000000000001", 0x3B282DB34012B251ull}, // 10^-23, beyond the table
+        {"5.", 0x4014000000000000ull},
+        {"-.5", 0xBFE0000000000000ull},
+        {"-0.000", 0x8000000000000000ull},
+        {"+0", 0x0000000000000000ull},
+        {"2.5e", 0x4004000000000000ull},
+        {"-17.25E+1", 0xC065900000000000ull},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Bits(ReadDouble(c.text)), c.bits) << c.text;
+        EXPECT_EQ(Bits(ReadDouble(c.text)), Bits(StandardValue(c.text))) << c.text;
+    }
+}
+
+TEST(ReadDouble, AgreesWithTheStandardConversionOnManyDecimals)
+{
+    std::mt19937_64 random(20261214);
+    const char digits[] = "0123456789";
+    for (int n = 0; n < 300000; ++n) {
+        std::string text;
+        const unsigned sign = static_cast<unsigned>(random() % 3);
+        if (sign == 1) text += '-';
+        if (sign == 2) text += '+';
+        // Mostly short coordinates; some long enough to leave the short route.
+        const int whole = static_cast<int>(random() % (n % 5 == 0 ? 21 : 7));
+        const int fraction = static_cast<int>(random() % (n % 7 == 0 ? 26 : 8));
+        for (int i = 0; i < whole; ++i) text += digits[random() % 10];
+        if (random() % 5 != 0) {
+            text += '.';
+            for (int i = 0; i < fraction; ++i) text += digits[random() % 10];
+        }
+        // No digit before the exponent is no number (0), which the standard
+        // conversion reports as an error.
+        if (text.find_first_of(digits) == std::string::npos) continue;
+        if (n % 11 == 0) text += "e" + std::to_string(static_cast<int>(random() % 60) - 30);
+        ASSERT_EQ(Bits(ReadDouble(text.c_str())), Bits(StandardValue(text))) << text;
+    }
 }
 
 TEST(ReadInt, DigitsOnlyAndSaturated)
