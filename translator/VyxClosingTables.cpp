@@ -1,4 +1,4 @@
-#include <string>
+#include <string_view>
 
 #include "translator/CTranslator.h"
 #include "translator/VyxOut.h"
@@ -80,19 +80,17 @@ void WriteNetPinsTable(CVyxWriteState& state)
     CVyxOut& out = state.out;
     out.EndLine();
     out.Line("TABLE NET_PINS");
-    std::string row;
     for (int j = 1; j <= state.db.GetNetCount(); ++j) {
-        const std::string pins = state.db.GetNetPins(j - 1);
-        row = std::to_string(j);
-        row += ' ';
-        row.append(pins, 0, kNetPinsRowLimit);
-        if (pins.size() > kNetPinsRowLimit) {
-            // Cut back to a whole pin name; the blank after the row number
-            // stops the search when no pin name fits.
-            while (!row.empty() && row.back() != ' ') row.pop_back();
-            row += "...";
+        std::string_view pins = state.db.GetNetPins(j - 1);
+        out.Int(j).Char(' ');
+        if (pins.size() <= kNetPinsRowLimit) {
+            out.Text(pins).EndLine();
+            continue;
         }
-        out.Line(row.c_str());
+        // Cut back to a whole pin name, or to nothing when none fits.
+        const size_t blank = pins.substr(0, kNetPinsRowLimit).rfind(' ');
+        pins = blank == std::string_view::npos ? std::string_view() : pins.substr(0, blank + 1);
+        out.Text(pins).Text("...").EndLine();
     }
 }
 

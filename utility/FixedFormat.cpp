@@ -10,10 +10,41 @@ namespace {
 // Below this the millionths of a value fit 64 bits.
 constexpr double kFastLimit = 1e12;
 
+// "00" to "99": two digits per lookup halves the divisions.
+constexpr char kDigitPairs[] =
+    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+    "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+
+void PutPair(char* out, std::uint64_t value) { std::memcpy(out, kDigitPairs + 2 * value, 2); }
+
+// The whole part: most coordinates have up to four digits.
+char* WriteWhole(std::uint64_t whole, char* out)
+{
+    if (whole < 10) {
+        *out = static_cast<char>('0' + whole);
+        return out + 1;
+    }
+    if (whole < 100) {
+        PutPair(out, whole);
+        return out + 2;
+    }
+    if (whole < 1000) {
+        *out = static_cast<char>('0' + whole / 100);
+        PutPair(out + 1, whole % 100);
+        return out + 3;
+    }
+    if (whole < 10000) {
+        PutPair(out, whole / 100);
+        PutPair(out + 2, whole % 100);
+        return out + 4;
+    }
+    return std::to_chars(out, out + 20, whole).ptr;
+}
+
 // The common case without the general conversion: a finite double under
 // kFastLimit is exactly m / 2^shift, so rounding it to millionths (ties to
 // even, like "%f") is integer arithmetic on m * 10^6.
-int FormatFixedSmall(double value, char* buffer)
+char* WriteFixedSmall(double value, char* out)
 {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
@@ -25,48 +56,52 @@ int FormatFixedSmall(double value, char* buffer)
     // From 2^74 on the product (under 2^73) is below half a unit: zero.
     if (shift < 74) {
         const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * 1000000u;
-        const unsigned __int128 one = static_cast<unsigned __int128>(1) << shift;
-        const unsigned __int128 rest = scaled & (one - 1);
-        const unsigned __int128 half = one >> 1;
-        millionths = static_cast<std::uint64_t>(scaled >> shift);
-        if (rest > half || (rest == half && (millionths & 1u))) ++millionths;
+        // Adding half a unit less one, plus the kept unit's low bit, makes
+        // the truncating shift round to nearest with ties to even.
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+        const unsigned __int128 odd = (scaled >> shift) & 1u;
+        millionths = static_cast<std::uint64_t>((scaled + (half - 1) + odd) >> shift);
     }
-    char* out = buffer;
-    if (std::signbit(value)) *out++ = '-';
-    out = std::to_chars(out, buffer + kFixedBufferSize, millionths / 1000000u).ptr;
-    *out++ = '.';
-    std::uint32_t decimals = static_cast<std::uint32_t>(millionths % 1000000u);
-    for (int i = 5; i >= 0; --i) {
-        out[i] = static_cast<char>('0' + decimals % 10u);
-        decimals /= 10u;
-    }
-    out += 6;
-    *out = '\0';
-    return static_cast<int>(out - buffer);
+    // Signs come in no order: a store and a step beat a mispredicted branch.
+    *out = '-';
+    out += bits >> 63;
+    const std::uint64_t whole = millionths / 1000000u;
+    out = WriteWhole(whole, out);
+    *out = '.';
+    const auto decimals = static_cast<std::uint32_t>(millionths - whole * 1000000u);
+    const std::uint32_t low4 = decimals % 10000u;
+    PutPair(out + 1, decimals / 10000u);
+    PutPair(out + 3, low4 / 100u);
+    PutPair(out + 5, low4 % 100u);
+    return out + 7;
 }
 
 }  // namespace
 
-int FormatFixed(double value, char* buffer)
+char* WriteFixed(double value, char* out)
 {
-    if (std::fabs(value) < kFastLimit) return FormatFixedSmall(value, buffer);
+    if (std::fabs(value) < kFastLimit) return WriteFixedSmall(value, out);
 
     if (std::isnan(value) || std::isinf(value)) {
         // The C runtime's spelling of the values to_chars has no fixed form for.
         const char* text = std::isnan(value) ? (std::signbit(value) ? "-nan" : "nan")
                                              : (value < 0 ? "-inf" : "inf");
-        std::strcpy(buffer, text);
-        return static_cast<int>(std::strlen(text));
+        const size_t length = std::strlen(text);
+        std::memcpy(out, text, length);
+        return out + length;
     }
-    auto result = std::to_chars(buffer, buffer + kFixedBufferSize - 1, value,
-                                std::chars_format::fixed, 6);
-    *result.ptr = '\0';
-    return static_cast<int>(result.ptr - buffer);
+    return std::to_chars(out, out + kFixedBufferSize - 1, value, std::chars_format::fixed, 6).ptr;
+}
+
+int FormatFixed(double value, char* buffer)
+{
+    char* end = WriteFixed(value, buffer);
+    *end = '\0';
+    return static_cast<int>(end - buffer);
 }
 
 void AppendFixed(std::string& out, double value)
 {
     char buffer[kFixedBufferSize];
-    int length = FormatFixed(value, buffer);
-    out.append(buffer, static_cast<size_t>(length));
+    out.append(buffer, static_cast<size_t>(WriteFixed(value, buffer) - buffer));
 }

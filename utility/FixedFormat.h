@@ -6,6 +6,10 @@
 // Room for any double in this form, with its NUL.
 constexpr int kFixedBufferSize = 328;
 
+// Writes the text, without a NUL, at out, which must have room for
+// kFixedBufferSize - 1 characters; returns the end of the text.
+char* WriteFixed(double value, char* out);
+
 // Writes the text and a NUL into buffer; returns the length.
 int FormatFixed(double value, char* buffer);
 

@@ -137,6 +137,14 @@ std::string Fixed(double v)
     return buffer;
 }
 
+// The general conversion, the reference for the short route.
+std::string General(double v)
+{
+    char buffer[kFixedBufferSize];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, v, std::chars_format::fixed, 6);
+    return std::string(buffer, result.ptr);
+}
+
 TEST(FormatFixed, SpelledValues)
 {
     EXPECT_EQ(Fixed(0.0), "0.000000");
@@ -157,11 +165,6 @@ TEST(FormatFixed, SpelledValues)
 // route relies on the compiler's 128-bit integers.
 TEST(FormatFixed, ShortRouteAgreesWithTheGeneralConversion)
 {
-    auto general = [](double v) {
-        char buffer[kFixedBufferSize];
-        auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, v, std::chars_format::fixed, 6);
-        return std::string(buffer, result.ptr);
-    };
     std::mt19937_64 random(777);
     std::uniform_real_distribution<double> wide(-1e12, 1e12);
     std::uniform_real_distribution<double> unit(-1.0, 1.0);
@@ -169,7 +172,7 @@ TEST(FormatFixed, ShortRouteAgreesWithTheGeneralConversion)
     std::uniform_int_distribution<int> exponents(-80, 39);
     int mismatches = 0;
     auto check = [&](double v) {
-        if (Fixed(v) != general(v) && ++mismatches < 10) ADD_FAILURE() << general(v) << " vs " << Fixed(v);
+        if (Fixed(v) != General(v) && ++mismatches < 10) ADD_FAILURE() << General(v) << " vs " << Fixed(v);
     };
     for (int i = 0; i < 100000; ++i) {
         check(wide(random));
@@ -182,6 +185,50 @@ TEST(FormatFixed, ShortRouteAgreesWithTheGeneralConversion)
                      4503599627370495.5 / 8192.0, 9007199254740991.0 / 16384.0})
         check(v);
     EXPECT_EQ(mismatches, 0);
+}
+
+// Where the whole part gains a digit, where a sixth decimal rounds up into
+// it, the sign, and the writer into a caller's buffer that leaves what
+// follows the text alone.
+TEST(FormatFixed, DigitCountBoundariesAndInPlaceWriting)
+{
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = {
+        {9.0, "9.000000"},
+        {9.9999995, "9.999999"},   // the double lies just under the tie
+        {9.9999996, "10.000000"},
+        {-9.9999996, "-10.000000"},
+        {99.99999951, "100.000000"},
+        {999.9999996, "1000.000000"},
+        {-999.9999996, "-1000.000000"},
+        {9999.9999996, "10000.000000"},
+        {10000.0, "10000.000000"},
+        {99999.9999996, "100000.000000"},
+        {122.0703125, "122.070312"},  // exact ties: even below, even above
+        {366.2109375, "366.210938"},
+        {-366.2109375, "-366.210938"},
+        {1e-7, "0.000000"},
+        {-1e-7, "-0.000000"},
+        {4.9e-324, "0.000000"},
+        {-4.9e-324, "-0.000000"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Fixed(c.value), c.text) << c.value;
+        char buffer[kFixedBufferSize + 8];
+        std::memset(buffer, '#', sizeof buffer);
+        char* end = WriteFixed(c.value, buffer);
+        EXPECT_EQ(std::string(buffer, end), c.text) << c.value;
+        EXPECT_EQ(std::string(end, 4), "####") << c.value;
+    }
+    // Around each power of ten the short route can take, both signs.
+    for (double p = 1; p <= 1e12; p *= 10) {
+        for (double v : {p, std::nextafter(p, 0.0), std::nextafter(p, 2 * p), p - 5e-7, p - 4e-7, p - 6e-7}) {
+            EXPECT_EQ(Fixed(v), General(v)) << v;
+            EXPECT_EQ(Fixed(-v), General(-v)) << -v;
+        }
+    }
 }
 
 #ifndef _WIN32
