@@ -5,7 +5,8 @@
 // became shorter is indexed anew, and a hit whose entry no longer carries the
 // key forces a rebuild. Keys are expected to be set before an entry is
 // appended; a key changed in place is caught only when looked up by its old
-// value.
+// value. The first few lookups scan instead: a list looked up only once or
+// twice (the net names, by the extractions) is not worth an index.
 #include <unordered_map>
 
 template <typename Key>
@@ -16,6 +17,10 @@ public:
     template <typename KeyAt>
     int Find(const Key& key, int count, KeyAt keyAt)
     {
+        if (scansLeft_ > 0) {
+            --scansLeft_;
+            return Scan(key, count, keyAt);
+        }
         if (count < indexed_) Reset();
         int found = Lookup(key, count, keyAt);
         if (found >= 0) {
@@ -28,6 +33,9 @@ public:
         return found;
     }
 
+    // Lookups answered by a scan before the index is built.
+    static constexpr int kScannedLookups = 4;
+
     void Reset()
     {
         first_.clear();
@@ -35,6 +43,16 @@ public:
     }
 
 private:
+    template <typename KeyAt>
+    static int Scan(const Key& key, int count, KeyAt keyAt)
+    {
+        for (int i = 0; i < count; ++i) {
+            const Key* k = keyAt(i);
+            if (k && *k == key) return i;
+        }
+        return -1;
+    }
+
     template <typename KeyAt>
     int Lookup(const Key& key, int count, KeyAt keyAt)
     {
@@ -48,4 +66,5 @@ private:
 
     std::unordered_map<Key, int> first_;
     int indexed_ = 0;
+    int scansLeft_ = kScannedLookups;
 };

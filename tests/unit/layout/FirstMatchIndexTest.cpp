@@ -36,17 +36,35 @@ TEST(FirstMatchIndex, DoesNotScanPerLookup)
     Keys keys;
     for (int i = 0; i < 20000; ++i) keys.values.push_back(i % 10000);
     FirstMatchIndex<int> index;
-    EXPECT_EQ(keys.Find(index, 9999), 9999);
+    for (int i = 0; i <= FirstMatchIndex<int>::kScannedLookups; ++i) EXPECT_EQ(keys.Find(index, 9999), 9999);
     keys.reads = 0;
     for (int i = 0; i < 20000; ++i) ASSERT_EQ(keys.Find(index, i % 10000), i % 10000);
     // One read per hit, to confirm the entry still carries its key.
     EXPECT_EQ(keys.reads, 20000);
 }
 
+// A list looked up once or twice is scanned: an early hit reads only the
+// entries up to it, where building the index would read them all.
+TEST(FirstMatchIndex, FirstLookupsScanWithoutBuilding)
+{
+    Keys keys;
+    for (int i = 0; i < 100000; ++i) keys.values.push_back(i % 50000);
+    FirstMatchIndex<int> index;
+    for (int i = 0; i < FirstMatchIndex<int>::kScannedLookups; ++i) {
+        keys.reads = 0;
+        ASSERT_EQ(keys.Find(index, 2), 2);
+        EXPECT_EQ(keys.reads, 3) << i;
+    }
+    EXPECT_EQ(keys.Find(index, 49999), 49999);  // now indexed: every entry read once
+    EXPECT_EQ(keys.Find(index, 123456), -1);
+}
+
 TEST(FirstMatchIndex, FollowsTheListAsItChanges)
 {
     Keys keys{{1, 2}};
     FirstMatchIndex<int> index;
+    // Past the scanned lookups, so that what follows goes through the index.
+    for (int i = 0; i < FirstMatchIndex<int>::kScannedLookups; ++i) EXPECT_EQ(keys.Find(index, 2), 1);
     EXPECT_EQ(keys.Find(index, 3), -1);
 
     keys.values.push_back(3);  // appended after a lookup
