@@ -2,6 +2,8 @@
 # Times whole translations of generated layouts, natively (optimised, no
 # sanitizers) and under Wine, and prints input MB/s and peak memory.
 # usage: scripts/bench.sh [SIZE_MB...]     (default: 10 100 400)
+# APX_BENCH_RUNS (default 1) repeats each translation; on a shared machine the
+# best of a few runs is the fairest figure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 sizes=${*:-10 100 400}
@@ -20,8 +22,12 @@ for size in $sizes; do
   [ -f "$input" ] || python3 "$root/tools/gen_layout.py" "$input" "$size" 1
   cat_start=$(date +%s.%N); cat "$input" >/dev/null; cat_end=$(date +%s.%N)
   echo "== $size MB (cat: $(echo "$cat_end - $cat_start" | bc) s)"
-  echo -n "native: "; "$root/build/bench-native/bench_translate" "$input" "$data/out-native.Vyx"
-  echo -n "wine:   "; "$root/scripts/wine-run.sh" "$root/build/win/bench_translate.exe" "Z:$input" "Z:$data/out-wine.Vyx"
+  for _ in $(seq "${APX_BENCH_RUNS:-1}"); do
+    echo -n "native: "; "$root/build/bench-native/bench_translate" "$input" "$data/out-native.Vyx"
+  done
+  for _ in $(seq "${APX_BENCH_RUNS:-1}"); do
+    echo -n "wine:   "; "$root/scripts/wine-run.sh" "$root/build/win/bench_translate.exe" "Z:$input" "Z:$data/out-wine.Vyx"
+  done
 done
 echo "== Google Benchmark, stack-up-heavy layout (native)"
 TMPDIR=$data "$root/build/bench-native/tests/bench/translate_benchmark" --benchmark_min_time=2
