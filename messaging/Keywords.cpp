@@ -1,37 +1,18 @@
 // Keyword registration, lookup, the table getters and the small setters.
-#include <cstring>
-#ifndef _WIN32
-#include <strings.h>
-#endif
 
 #include "messaging/kuvNet.h"
+#include "utility/BoundedText.h"
+#include "utility/NoCase.h"
 
 namespace {
 constexpr int kSlots = 256;
 
-// Copies text into a fixed field, cutting what does not fit.
-template <size_t N>
-void CopyField(char (&field)[N], const char* text)
-{
-    std::strncpy(field, text, N - 1);
-    field[N - 1] = '\0';
-}
-
 int SlotsToCopy(int n) { return n < kSlots ? n : kSlots; }
-
-int EqualNoCase(const char* a, const char* b)
-{
-#ifdef _WIN32
-    return _stricmp(a, b) == 0;
-#else
-    return strcasecmp(a, b) == 0;
-#endif
-}
 
 int FindIn(const char (*table)[64], int count, const char* text)
 {
     for (int i = 0; i < SlotsToCopy(count); ++i)
-        if (EqualNoCase(table[i], text)) return i;
+        if (EqualsNoCase(table[i], text)) return i;
     return -1;
 }
 }  // namespace
@@ -41,7 +22,7 @@ int kuvNetSetKeywords(kuvNetEndpoint* ep, const char* const* keywords, const int
 {
     int n = 0;
     while (keywords && n < kSlots && keywords[n]) {
-        CopyField(ep->keyword[n], keywords[n]);
+        CopyText(ep->keyword[n], keywords[n]);
         if (counts && counts[n] != 0) ep->argCount[n] = counts[n];  // a 0 keeps the slot's earlier count
         ++n;
     }
@@ -53,7 +34,7 @@ int kuvNetSetKeywordsN(kuvNetEndpoint* ep, const char* const* keywords, const in
 {
     if (!keywords) n = 0;
     for (int i = 0; i < SlotsToCopy(n); ++i) {
-        CopyField(ep->keyword[i], keywords[i] ? keywords[i] : "");
+        CopyText(ep->keyword[i], keywords[i] ? keywords[i] : "");
         ep->argCount[i] = counts ? counts[i] : 0;
     }
     ep->keywordCount = n < kSlots ? n : kSlots;
@@ -64,7 +45,7 @@ int kuvNetSetDataKeywords(kuvNetEndpoint* ep, const char* const* keywords)
 {
     int n = 0;
     while (keywords && n < kSlots && keywords[n]) {
-        CopyField(ep->dataKeyword[n], keywords[n]);
+        CopyText(ep->dataKeyword[n], keywords[n]);
         ++n;
     }
     ep->dataKeywordCount = n;
@@ -74,7 +55,7 @@ int kuvNetSetDataKeywords(kuvNetEndpoint* ep, const char* const* keywords)
 int kuvNetSetDataKeywordsN(kuvNetEndpoint* ep, const char* const* keywords, int n)
 {
     if (!keywords) n = 0;
-    for (int i = 0; i < SlotsToCopy(n); ++i) CopyField(ep->dataKeyword[i], keywords[i] ? keywords[i] : "");
+    for (int i = 0; i < SlotsToCopy(n); ++i) CopyText(ep->dataKeyword[i], keywords[i] ? keywords[i] : "");
     ep->dataKeywordCount = n < kSlots ? n : kSlots;
     return 1;
 }
@@ -112,16 +93,16 @@ int kuvNetGetDataKeywords(kuvNetEndpoint* ep, char** keywords)
 void kuvNetSetErrorTag(kuvNetEndpoint* ep, const char* tag)
 {
     if (!tag) return;
-    CopyField(ep->errorTag, tag);
+    CopyText(ep->errorTag, tag);
     ep->errorRepliesOn = 1;
 }
 
 void kuvNetSetPeerName(kuvNetEndpoint* ep, const char* name)
 {
-    if (name) CopyField(ep->peerName, name);
+    if (name) CopyText(ep->peerName, name);
 }
 
 void kuvNetSetSeparator(kuvNetEndpoint* ep, const char* separator)
 {
-    if (separator) CopyField(ep->separator, separator);
+    if (separator) CopyText(ep->separator, separator);
 }

@@ -8,6 +8,7 @@
 
 #include "messaging/SocketLayer.h"
 #include "messaging/kuvNet.h"
+#include "utility/BoundedText.h"
 #include "utility/NumberRead.h"
 
 namespace {
@@ -15,11 +16,7 @@ constexpr int kFieldChars = 255;   // fields are looked up and held by their fir
 constexpr int kFetchWaits = 11;    // one-second waits that may find nothing while a payload is fetched
 constexpr int kPayloadSlack = 1024;
 
-void FirstChars(const char* field, char (&text)[kFieldChars + 1])
-{
-    std::strncpy(text, field, kFieldChars);
-    text[kFieldChars] = '\0';
-}
+void FirstChars(const char* field, char (&text)[kFieldChars + 1]) { CopyText(text, field); }
 
 class RecvArrayPass {
 public:

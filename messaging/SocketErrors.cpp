@@ -1,11 +1,9 @@
 // Classification of socket errors: which codes each operation may retry.
 #include <cstring>
-#ifndef _WIN32
-#include <strings.h>
-#endif
 
 #include "messaging/SocketLayer.h"
 #include "messaging/kuvNet.h"
+#include "utility/NoCase.h"
 
 namespace {
 struct ErrorRow {
@@ -31,14 +29,6 @@ const ErrorRow kErrorTable[] = {
     {"listen", {10093, 10050, 10048, 10036, 10022, 10056, 10024, 10055, 10038, 10045, 0}},
 };
 
-int EqualNoCase(const char* a, const char* b)
-{
-#ifdef _WIN32
-    return _stricmp(a, b) == 0;
-#else
-    return strcasecmp(a, b) == 0;
-#endif
-}
 }  // namespace
 
 int kuvNetSocketError(kuvNetEndpoint* ep, const char* operation, int code)
@@ -48,7 +38,7 @@ int kuvNetSocketError(kuvNetEndpoint* ep, const char* operation, int code)
                   kuvNetGetErrorText(code), code);
     kuvNetWriteLog(ep, line, 0);
     for (const ErrorRow& row : kErrorTable) {
-        if (!EqualNoCase(row.operation, operation)) continue;
+        if (!EqualsNoCase(row.operation, operation)) continue;
         for (int p = 0; p < 64 && row.codes[p] != 0; ++p)
             if (row.codes[p] == code) return kuvNetIsRetryable(ep, operation, p) ? 1 : -2;
         return -1;

@@ -1,14 +1,13 @@
 // The optional traffic log of an endpoint: a text file, flushed at every write.
-#include <cstring>
 
 #include "messaging/SocketLayer.h"
 #include "messaging/kuvNet.h"
+#include "utility/BoundedText.h"
 
 int kuvNetOpenLog(kuvNetEndpoint* ep, const char* path)
 {
     if (path && path[0]) {
-        std::strncpy(ep->logPath, path, sizeof ep->logPath - 1);
-        ep->logPath[sizeof ep->logPath - 1] = '\0';
+        CopyText(ep->logPath, path);
     } else {
         std::snprintf(ep->logPath, sizeof ep->logPath, "./kuvlog%d", SockProcessId());
     }

@@ -55,22 +55,36 @@ void SplitString(const char* text, const char* delimiters, CStrList& list)
         for (size_t i = 0; i < length; ++i) list.SetAtChar(static_cast<int>(i), text[i]);
         return;
     }
-    // One delimiter, the common case, needs no set lookup.
-    const bool single = delimiters[1] == '\0';
-    const char delimiter = delimiters[0];
+    if (delimiters[1] == '\0') {
+        // One delimiter, the common case, needs no set lookup.
+        std::string_view rest(text);
+        for (std::string_view field = NextField(rest, delimiters[0]); !field.empty();
+             field = NextField(rest, delimiters[0]))
+            list.Add(CStr(field.data(), field.size()));
+        return;
+    }
     const char* p = text;
     while (*p) {
-        const char* end = p;
-        if (single) {
-            while (*end && *end != delimiter) ++end;
-        } else {
-            end += std::strcspn(p, delimiters);
-        }
-        if (end > p) {
-            list.Add(CStr(p, static_cast<size_t>(end - p)));
-            p = end;
+        const size_t run = std::strcspn(p, delimiters);
+        if (run > 0) {
+            list.Add(CStr(p, run));
+            p += run;
         } else {
             ++p;
         }
     }
+}
+
+std::string_view NextField(std::string_view& rest, char separator)
+{
+    const size_t start = rest.find_first_not_of(separator);
+    if (start == std::string_view::npos) {
+        rest = {};
+        return {};
+    }
+    rest.remove_prefix(start);
+    const size_t length = std::min(rest.find(separator), rest.size());
+    const std::string_view field = rest.substr(0, length);
+    rest.remove_prefix(length);
+    return field;
 }

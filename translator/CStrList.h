@@ -1,5 +1,6 @@
 #pragma once
 // An ordered list of strings, and the splitter that fills one.
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,3 +34,7 @@ bool CompareNumeric(const CStr& a, const CStr& b);
 // Appends the non-empty fields of text, cut at any character of delimiters.
 // With an empty delimiter set the list becomes one entry per character.
 void SplitString(const char* text, const char* delimiters, CStrList& list);
+// The next field of rest cut at separator, empty fields skipped, as
+// SplitString cuts them with one delimiter, but without a copy; rest moves
+// past it. The empty field when none is left.
+std::string_view NextField(std::string_view& rest, char separator);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "utility/NoCase.h"
+
 namespace {
 
 enum : unsigned char { kOrdinary, kSeparator, kEnd };
@@ -66,16 +68,6 @@ const char* CLineTokens::Line() const
     return trimmed_.c_str();
 }
 
-bool IsWord(const char* token, const char* keyword)
-{
-    for (;; ++token, ++keyword) {
-        unsigned char a = static_cast<unsigned char>(*token);
-        unsigned char b = static_cast<unsigned char>(*keyword);
-        if (a >= 'a' && a <= 'z') a = static_cast<unsigned char>(a - 'a' + 'A');
-        if (b >= 'a' && b <= 'z') b = static_cast<unsigned char>(b - 'a' + 'A');
-        if (a != b) return false;
-        if (a == 0) return true;
-    }
-}
+bool IsWord(const char* token, const char* keyword) { return EqualsNoCase(token, keyword); }
 
 bool IsExactly(const char* token, const char* keyword) { return std::strcmp(token, keyword) == 0; }

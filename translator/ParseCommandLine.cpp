@@ -4,6 +4,7 @@
 #include "translator/CTranslator.h"
 #include "translator/ProgramPath.h"
 #include "translator/RunLog.h"
+#include "utility/NoCase.h"
 #include "utility/NumberRead.h"
 
 namespace {
@@ -13,16 +14,6 @@ const char* OptionValue(const char* arg, const char* word)
 {
     size_t length = std::strlen(word);
     return std::strncmp(arg, word, length) == 0 ? arg + length : nullptr;
-}
-
-bool EqualsNoCase(const char* a, const char* b)
-{
-    for (; *a && *b; ++a, ++b) {
-        char x = (*a >= 'A' && *a <= 'Z') ? static_cast<char>(*a - 'A' + 'a') : *a;
-        char y = (*b >= 'A' && *b <= 'Z') ? static_cast<char>(*b - 'A' + 'a') : *b;
-        if (x != y) return false;
-    }
-    return *a == *b;
 }
 
 }  // namespace

@@ -16,15 +16,9 @@ int CTranslator::ReadInputFile(const char* path)
     std::FILE* file = OpenInputFile(*this, path, fileSize);
     if (!file) return -1;
 
-    int result = 0;
-    if (fileSize <= 0) {
-        message = "Warning: The input file is empty";
-        result = -1;
-    } else {
-        CInputLineReader input(file);
+    const int result = RunInputPass(*this, file, fileSize, [this](CInputLineReader& input, CReadProgress& progress) {
         CLineTokens tokens;
         CLayoutReader reader(*this);
-        CReadProgress progress(*this, fileSize);
         while (reader.State() != ReaderState::Finished) {
             const char* line = nullptr;
             const size_t length = input.NextLine(line);
@@ -36,12 +30,7 @@ int CTranslator::ReadInputFile(const char* path)
             if (tokens.Count() >= 1) reader.HandleLine(tokens);
             progress.Report(input.Position());
         }
-        if (!input.AtEnd()) {
-            message = "Error: File reading terminated abruptly";
-            result = -1;
-        }
-    }
-    std::fclose(file);
+    });
 
     if (dielectricMode == 1) AddDielectricRectangle(*this);
     return result;

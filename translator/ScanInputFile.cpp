@@ -12,21 +12,8 @@ int CTranslator::ScanInputFile(const char* path)
     std::int64_t fileSize = 0;
     std::FILE* file = OpenInputFile(*this, path, fileSize);
     if (!file) return -1;
-
-    int result = 0;
-    if (fileSize <= 0) {
-        message = "Warning: The input file is empty";
-        result = -1;
-    } else {
-        CInputLineReader input(file);
-        CReadProgress progress(*this, fileSize);
+    return RunInputPass(*this, file, fileSize, [](CInputLineReader& input, CReadProgress& progress) {
         char block[kInputLineBufferSize];
         while (input.ReadBlock(block, sizeof block) > 0) progress.Report(input.Position());
-        if (!input.AtEnd()) {
-            message = "Error: File reading terminated abruptly";
-            result = -1;
-        }
-    }
-    std::fclose(file);
-    return result;
+    });
 }

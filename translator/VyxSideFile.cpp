@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -20,33 +19,6 @@ double MicronsPerUnit(int units)
     }
 }
 
-// Walks the fields of a text split at one separator, empty fields skipped,
-// as SplitString cuts them, but in place: the pin lists are long and every
-// field copied would cost an allocation.
-class FieldWalker {
-public:
-    FieldWalker(std::string_view text, char separator) : rest_(text), separator_(separator) {}
-
-    // The next field, or an empty one when none is left.
-    std::string_view Next()
-    {
-        const size_t start = rest_.find_first_not_of(separator_);
-        if (start == std::string_view::npos) {
-            rest_ = {};
-            return {};
-        }
-        rest_.remove_prefix(start);
-        const size_t length = std::min(rest_.find(separator_), rest_.size());
-        const std::string_view field = rest_.substr(0, length);
-        rest_.remove_prefix(length);
-        return field;
-    }
-
-private:
-    std::string_view rest_;
-    char separator_;
-};
-
 }  // namespace
 
 void WritePinPositions(const CTranslator& db, CVyxOut& out)
@@ -59,18 +31,19 @@ void WritePinPositions(const CTranslator& db, CVyxOut& out)
     };
     for (int j = 0; j < db.GetNetCount(); ++j) {
         const std::string_view netName = db.netNames.GetAt(j);
-        FieldWalker pins(db.GetNetPins(j), ' ');
-        FieldWalker coords(db.netPinCoords.GetAt(j), ' ');
-        for (std::string_view pin = pins.Next(); !pin.empty(); pin = pins.Next()) {
-            double x = read(coords.Next());
-            double y = read(coords.Next());
-            const std::string_view storedRefdes = coords.Next();
+        // The lists are long: their fields are walked in place, not copied.
+        std::string_view pins = db.GetNetPins(j);
+        std::string_view coords = db.netPinCoords.GetAt(j);
+        for (std::string_view pin = NextField(pins, ' '); !pin.empty(); pin = NextField(pins, ' ')) {
+            double x = read(NextField(coords, ' '));
+            double y = read(NextField(coords, ' '));
+            const std::string_view storedRefdes = NextField(coords, ' ');
             // "U1-7" names its reference designator; any other pin name
             // takes the one stored beside its coordinates.
-            FieldWalker parts(pin, '-');
-            const std::string_view first = parts.Next();
-            const std::string_view second = parts.Next();
-            const bool named = !second.empty() && parts.Next().empty();
+            std::string_view parts = pin;
+            const std::string_view first = NextField(parts, '-');
+            const std::string_view second = NextField(parts, '-');
+            const bool named = !second.empty() && NextField(parts, '-').empty();
             const std::string_view refdes = named ? first : storedRefdes;
             const std::string_view pinName = named ? second : pin;
             x = x / db.grid * factor;

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "messaging/SocketLayer.h"
+#include "utility/BoundedText.h"
 
 namespace {
 int g_lastError = 0;
@@ -176,8 +177,7 @@ int SockResolve(const char* name, char* dotted, int size)
     const char* ok = ::inet_ntop(AF_INET, &address->sin_addr, text, sizeof text);
     ::freeaddrinfo(found);
     if (!ok || size <= 0) return -1;
-    std::strncpy(dotted, text, static_cast<size_t>(size) - 1);
-    dotted[size - 1] = '\0';
+    CopyText(dotted, static_cast<size_t>(size), text);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "messaging/SocketLayer.h"
+#include "utility/BoundedText.h"
 
 namespace {
 SOCKET Handle(int socket) { return static_cast<SOCKET>(static_cast<unsigned int>(socket)); }
@@ -122,8 +123,7 @@ int SockResolve(const char* name, char* dotted, int size)
     std::memcpy(&address, host->h_addr_list[0], sizeof address);
     const char* text = inet_ntoa(address);
     if (!text || size <= 0) return -1;
-    std::strncpy(dotted, text, static_cast<size_t>(size) - 1);
-    dotted[size - 1] = '\0';
+    CopyText(dotted, static_cast<size_t>(size), text);
     return 0;
 }
 

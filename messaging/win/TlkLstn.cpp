@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "utility/BoundedText.h"
 #include "utility/PathHelpers.h"
 
 int TlkLstn::instanceCount = 0;
@@ -12,13 +13,6 @@ bool TlkLstn::timerSlotUsed[TlkLstn::kTimerSlots];
 TlkLstn* TlkLstn::acceptOwner[TlkLstn::kTimerSlots];
 
 namespace {
-template <size_t N>
-void CopyField(char (&field)[N], const char* text)
-{
-    std::strncpy(field, text ? text : "", N - 1);
-    field[N - 1] = '\0';
-}
-
 // The live object whose accept timer has this id, or null.
 TlkLstn* AcceptTimerOwner(UINT_PTR id)
 {
@@ -32,7 +26,7 @@ TlkLstn* AcceptTimerOwner(UINT_PTR id)
 TlkLstn::TlkLstn(bool fileMode, const char* fileName, Callback onConnect)
 {
     kuvNetInit(&templateEndpoint);
-    CopyField(this->fileName, fileName);
+    CopyText(this->fileName, fileName ? fileName : "");
     this->onConnect = onConnect;
     if (instanceCount == 0) {
         std::memset(timerSlotUsed, 0, sizeof timerSlotUsed);
@@ -108,10 +102,10 @@ int TlkLstn::StartServer(int port, const char* ip, char** keywords, int* argCoun
     if (dataKeywords) kuvNetSetDataKeywords(&templateEndpoint, dataKeywords);
     if (errorTag) {
         kuvNetSetErrorTag(&templateEndpoint, errorTag);
-        CopyField(this->errorTag, errorTag);
+        CopyText(this->errorTag, errorTag);
     }
     char address[32];
-    CopyField(address, ip);
+    CopyText(address, ip ? ip : "");
     if (listenSocket == -1 && connectionId <= 0) {
         int wanted = port;
         listenSocket = kuvNetStartServer(&templateEndpoint, address, &wanted, 2);
@@ -254,11 +248,11 @@ void TlkLstn::GetFileName(char* out) const { std::strcpy(out, fileName); }
 
 void TlkLstn::SetFileName(const char* name)
 {
-    CopyField(fileName, name);
+    CopyText(fileName, name ? name : "");
     lastBlock = 0;
 }
 
 void TlkLstn::SetLogName(const char* name)
 {
-    if (name) CopyField(logBaseName, name);
+    if (name) CopyText(logBaseName, name);
 }
