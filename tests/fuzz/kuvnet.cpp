@@ -11,19 +11,9 @@
 #include "FuzzInput.h"
 #include "messaging/SocketLayer.h"
 #include "messaging/kuvNet.h"
+#include "tests/support/ProgressKeywords.h"
 
 namespace {
-// Keywords of the progress protocol, a two-argument one, one whose negative
-// count only ends at the next keyword, and the data keyword D.
-void RegisterKeywords(kuvNetEndpoint* ep)
-{
-    const char* const keywords[] = {"ACK", "PERCENT", "PHASE", "OPERATION", "OPEN", nullptr};
-    const int counts[] = {0, 1, 1, 2, -1};
-    kuvNetSetKeywords(ep, keywords, counts);
-    const char* const data[] = {"D", nullptr};
-    kuvNetSetDataKeywords(ep, data);
-}
-
 // One endpoint serves every run: its two buffers of kuvNetBufferStep bytes
 // are made once, since mapping them afresh per run costs far more than the
 // run itself. Each run starts it as a new connection would, with a receive
@@ -34,7 +24,7 @@ kuvNetEndpoint* SharedEndpoint()
         auto made = std::make_unique<kuvNetEndpoint>();
         kuvNetInit(made.get());
         if (!kuvNetAllocBuffers(made.get())) std::abort();
-        RegisterKeywords(made.get());
+        RegisterProgressKeywords(made.get());
         return made;
     }();
     return ep.get();

@@ -2,20 +2,13 @@
 
 #include <cmath>
 
+#include "ExpectBox.h"
 #include "translator/CBox.h"
 #include "translator/CPoint3D.h"
 #include "translator/CPolygon.h"
 #include "translator/CVector3D.h"
 
 namespace {
-
-void ExpectBox(const CBox& box, double xmin, double ymin, double xmax, double ymax)
-{
-    EXPECT_EQ(box.xmin, xmin);
-    EXPECT_EQ(box.ymin, ymin);
-    EXPECT_EQ(box.xmax, xmax);
-    EXPECT_EQ(box.ymax, ymax);
-}
 
 TEST(Points, StartAtTheOrigin)
 {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ExpectBox.h"
 #include "translator/CComponent.h"
 #include "translator/CDie.h"
 #include "translator/CExtraction.h"
@@ -16,14 +17,6 @@
 #include "translator/CWireModel.h"
 
 namespace {
-
-void ExpectBox(const CBox& box, double xmin, double ymin, double xmax, double ymax)
-{
-    EXPECT_EQ(box.xmin, xmin);
-    EXPECT_EQ(box.ymin, ymin);
-    EXPECT_EQ(box.xmax, xmax);
-    EXPECT_EQ(box.ymax, ymax);
-}
 
 void ExpectEmpty(const CBox& box) { ExpectBox(box, 1e12, 1e12, -1e12, -1e12); }
 

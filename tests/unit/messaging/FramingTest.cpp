@@ -7,20 +7,10 @@
 #include <vector>
 
 #include "Loopback.h"
+#include "ProgressKeywords.h"
 
 namespace {
 using Messages = std::vector<std::string>;
-
-// The progress protocol's keywords, a two-argument one, one whose negative
-// count never completes by counting, and the data keyword D.
-void RegisterKeywords(kuvNetEndpoint* ep)
-{
-    const char* const keywords[] = {"ACK", "PERCENT", "PHASE", "OPERATION", "OPEN", nullptr};
-    const int counts[] = {0, 1, 1, 2, -1};
-    kuvNetSetKeywords(ep, keywords, counts);
-    const char* const data[] = {"D", nullptr};
-    kuvNetSetDataKeywords(ep, data);
-}
 
 // Sends the stream from the raw side in pieces of `piece` bytes, receiving
 // after each piece, and collects what the endpoint hands out.
@@ -75,7 +65,7 @@ TEST(Framing, StreamsCutIntoAnyPiecesGiveTheSameMessages)
         // every way of cutting it.
         Link link;
         ASSERT_TRUE(link.ok());
-        RegisterKeywords(link.ep());
+        RegisterProgressKeywords(link.ep());
         for (size_t piece : {c.stream.size(), size_t(1), size_t(3)}) {
             SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(piece));
             Messages got = Feed(link, c.stream, piece, c.expected.size());
@@ -92,7 +82,7 @@ TEST(Framing, CommandLengthCountsTheZeroOverTheLastSeparator)
 {
     Link link;
     ASSERT_TRUE(link.ok());
-    RegisterKeywords(link.ep());
+    RegisterProgressKeywords(link.ep());
     ASSERT_TRUE(link.RawSend("ack\nPERCENT\n50\n"));
     Messages got = link.Collect(2);
     ASSERT_EQ(got.size(), 2u);
@@ -104,7 +94,7 @@ TEST(Framing, LeftoverIsScannedWithoutWaitingAndCompletedByALaterReceive)
 {
     Link link;
     ASSERT_TRUE(link.ok());
-    RegisterKeywords(link.ep());
+    RegisterProgressKeywords(link.ep());
     ASSERT_TRUE(link.RawSend("PERCENT\n50\nPHASE\n"));
     Messages got = link.Collect(1);
     ASSERT_EQ(got, Messages{Cmd("PERCENT\n50")});
@@ -125,7 +115,7 @@ TEST(Framing, UnfinishedDataMessageIsHeldUntilItsLastByte)
 {
     Link link;
     ASSERT_TRUE(link.ok());
-    RegisterKeywords(link.ep());
+    RegisterProgressKeywords(link.ep());
     ASSERT_TRUE(link.RawSend("D\n6\nab\ncd"));
     Messages got = link.Collect(1, 100);  // nothing complete
     EXPECT_TRUE(got.empty());
@@ -160,7 +150,7 @@ TEST(Framing, ErrorRepliesForUnregisteredKeywords)
         SCOPED_TRACE(c.name);
         Link link;
         ASSERT_TRUE(link.ok());
-        RegisterKeywords(link.ep());
+        RegisterProgressKeywords(link.ep());
         if (c.tag) kuvNetSetErrorTag(link.ep(), c.tag);
         // Sent a byte at a time, so the fields are rescanned many times.
         Messages got = Feed(link, c.stream, 1, 1);
@@ -194,7 +184,7 @@ TEST(Framing, PeerThatClosesEndsTheConnection)
 {
     Link link;
     ASSERT_TRUE(link.ok());
-    RegisterKeywords(link.ep());
+    RegisterProgressKeywords(link.ep());
     ASSERT_TRUE(link.RawSend("PERCENT\n5"));
     Pause(2);
     link.CloseRaw();
