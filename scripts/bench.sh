@@ -35,7 +35,7 @@ run_limited() {
   else
     line=$("$@") || status=$?
   fi
-  [ "$status" != 124 ] && [ "$status" != 137 ] || line="timeout after $limit s ($name)"
+  if [ -n "$limit" ] && { [ "$status" = 124 ] || [ "$status" = 137 ]; }; then line="timeout after $limit s ($name)"; fi
   echo "$line"
   return "$status"
 }
