@@ -9,6 +9,7 @@
 
 #include "mfc/CWinApp.h"
 #include "vyxbool/CProgressDialog.h"
+#include "vyxbool/Stamp.h"
 #include "vyxlib/kuvCFile.h"
 #include "vyxlib/kuvCVyx.h"
 
@@ -16,8 +17,9 @@ CWinApp theApp;
 
 namespace {
 
-const char kVersion[] = "1.25";
-const char kDate[] = "August 7, 2017";
+using vyxbool::kDate;
+using vyxbool::kVersion;
+
 const char kUsage[] =
     "VyxBool usage:\n"
     " -h            Show this help message\n"
@@ -110,12 +112,9 @@ int main(int argc, char** argv, char** /*envp*/)
     Phase(*dialog, showProgress, vyx, "Checking %s...", input);
     vyx.CheckBoolean();
 
-    char description[kTextSize];
-    std::snprintf(description, sizeof description, "Vyx file created by VyxBool v%s [%s]", kVersion, kDate);
     Phase(*dialog, showProgress, vyx, "Writing %s...", output.c_str());
-    char creator[kTextSize];
-    std::snprintf(creator, sizeof creator, "VyxBool v%s", kVersion);
-    if (vyx.WriteVyxFile(output.c_str(), description, creator) != 0) return Fail(vyx);
+    if (vyx.WriteVyxFile(output.c_str(), vyxbool::Description().c_str(), vyxbool::Creator().c_str()) != 0)
+        return Fail(vyx);
 
     if (dialog->GetSafeHwnd()) dialog->ShowWindow(SW_HIDE);
     dialog.reset();
