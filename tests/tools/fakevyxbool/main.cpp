@@ -3,7 +3,7 @@
 //   command line: <the command line as received>
 //   current directory: <the folder it was started in>
 // then waits FAKE_VYXBOOL_SLEEP_MS milliseconds, appends "ended", and exits
-// with 7, a code its caller is expected to ignore.
+// with FAKE_VYXBOOL_EXIT (0 when unset).
 #include <windows.h>
 
 #include <cstdio>
@@ -42,5 +42,7 @@ int main()
     char sleep[32] = {};
     if (GetEnvironmentVariableA("FAKE_VYXBOOL_SLEEP_MS", sleep, sizeof sleep) > 0) Sleep(std::strtoul(sleep, nullptr, 10));
     Append(record, "ended\r\n");
-    return 7;
+    char code[32] = {};
+    if (GetEnvironmentVariableA("FAKE_VYXBOOL_EXIT", code, sizeof code) > 0) return static_cast<int>(std::strtol(code, nullptr, 10));
+    return 0;
 }
