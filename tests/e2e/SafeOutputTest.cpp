@@ -136,11 +136,15 @@ TEST(Apx2VyxSafeOutput, RunStoppedWhileWritingLeavesThePreviousPair)
     PROCESS_INFORMATION process = {};
     ASSERT_TRUE(CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(), &startup,
                                &process));
-    // Stopped once a temporary holds part of the new Vyx file.
+    // Stopped once part of the new Vyx file is on disk: in a new file, or in
+    // the old one's place.
     bool writing = false;
     const DWORD deadline = GetTickCount() + 120000;
-    while (!writing && WaitForSingleObject(process.hProcess, 2) == WAIT_TIMEOUT && GetTickCount() < deadline)
+    while (!writing && WaitForSingleObject(process.hProcess, 2) == WAIT_TIMEOUT && GetTickCount() < deadline) {
         for (const auto& file : NewFiles(dir, known)) writing = writing || file.second > 0;
+        std::error_code error;
+        writing = writing || fs::file_size(dir + "\\out.Vyx", error) != before.at("out.Vyx").size();
+    }
     TerminateProcess(process.hProcess, 9);
     WaitForSingleObject(process.hProcess, 10000);
     CloseHandle(process.hThread);
