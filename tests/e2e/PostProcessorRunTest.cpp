@@ -30,9 +30,11 @@ protected:
         for (const std::string& folder : {bin_, work_, onPath_}) fs::create_directories(folder);
         fs::copy_file(BinaryPath("Apx2Vyx.exe"), bin_ + "\\Apx2Vyx.exe");
         fs::copy_file(SourcePath("examples/sample.pkg"), work_ + "\\sample.pkg");
-        char path[32768] = {};
-        GetEnvironmentVariableA("PATH", path, sizeof path);
-        savedPath_ = path;
+        if (savedPath_.empty()) {
+            char path[32768] = {};
+            GetEnvironmentVariableA("PATH", path, sizeof path);
+            savedPath_ = path;
+        }
         SetEnvironmentVariableA("FAKE_VYXBOOL_RECORD", record_.c_str());
     }
     void TearDown() override
@@ -79,27 +81,33 @@ TEST_F(PostProcessorRun, OneInTheCurrentDirectoryIsNeverStarted)
     ExpectTranslatorOutput();
 }
 
-TEST_F(PostProcessorRun, TakenFromThePathByItsFullPathWhenNotBesideTheTranslator)
+// The one beside the translator first, then the PATH; each is started by
+// its full path.
+TEST_F(PostProcessorRun, TakenFromBesideTheTranslatorOrElseFromThePath)
 {
-    fs::copy_file(Fake(), onPath_ + "\\vyxbool64.exe");
-    fs::copy_file(Fake(), work_ + "\\vyxbool64.exe");
-    // A relative PATH entry would be the current directory again.
-    PutOnPath(".;" + onPath_);
-    WatchedRun run = Translate();
-    EXPECT_EQ(BoxList(run), "");
-    EXPECT_EQ(run.exitCode, 0u);
-    EXPECT_EQ(ReadWholeFile(record_), Record(onPath_ + "\\vyxbool64.exe"));
-}
-
-TEST_F(PostProcessorRun, TheOneBesideTheTranslatorComesFirst)
-{
-    fs::copy_file(Fake(), bin_ + "\\vyxbool64.exe");
-    fs::copy_file(SourcePath("examples/sample.pkg"), onPath_ + "\\vyxbool64.exe");
-    PutOnPath(onPath_);
-    WatchedRun run = Translate();
-    EXPECT_EQ(BoxList(run), "");
-    EXPECT_EQ(run.exitCode, 0u);
-    EXPECT_EQ(ReadWholeFile(record_), Record(bin_ + "\\vyxbool64.exe"));
+    struct Case {
+        const char* name;
+        bool beside;
+        const char* pathEntries;  // before the folder path\, on the PATH
+        bool onPathIsAProgram;     // else path\vyxbool64.exe is no program at all
+        bool besideExpected;
+    } cases[] = {
+        {"beside wins over the PATH", true, "", false, true},
+        // A relative PATH entry would be the current directory again.
+        {"from the PATH, never from the current directory", false, ".;", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        if (c.beside) fs::copy_file(Fake(), bin_ + "\\vyxbool64.exe");
+        fs::copy_file(c.onPathIsAProgram ? Fake() : SourcePath("examples/sample.pkg"), onPath_ + "\\vyxbool64.exe");
+        fs::copy_file(Fake(), work_ + "\\vyxbool64.exe");
+        PutOnPath(c.pathEntries + onPath_);
+        WatchedRun run = Translate();
+        EXPECT_EQ(BoxList(run), "");
+        EXPECT_EQ(run.exitCode, 0u);
+        EXPECT_EQ(ReadWholeFile(record_), Record((c.besideExpected ? bin_ : onPath_) + "\\vyxbool64.exe"));
+    }
 }
 
 TEST_F(PostProcessorRun, AFailingExitCodeFailsTheRun)
