@@ -17,8 +17,9 @@ std::string FindProgram(const char* folder, const char* name);
 // Starts program (a full path) with commandLine, whose first token should
 // name it, without a window, and waits for it to end. false, with the
 // platform's last error set, when it cannot be started; otherwise exitCode
-// receives its exit code.
-bool RunHiddenProgram(const char* program, char* commandLine, unsigned long* exitCode);
+// receives its exit code and output the end of what it wrote to its
+// standard output and error.
+bool RunHiddenProgram(const char* program, char* commandLine, unsigned long* exitCode, std::string* output);
 // The system's text for an error code, without the line end; insert takes
 // the place of the "%1" that some texts hold.
 std::string SystemErrorText(unsigned long error, const char* insert);

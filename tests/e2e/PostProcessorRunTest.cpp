@@ -42,6 +42,7 @@ protected:
         SetEnvironmentVariableA("PATH", savedPath_.c_str());
         SetEnvironmentVariableA("FAKE_VYXBOOL_RECORD", nullptr);
         SetEnvironmentVariableA("FAKE_VYXBOOL_EXIT", nullptr);
+        SetEnvironmentVariableA("FAKE_VYXBOOL_ERROR", nullptr);
     }
     static std::string Fake() { return BinaryPath("tests/tools/fakevyxbool/vyxbool64.exe"); }
     void PutOnPath(const std::string& folder)
@@ -110,16 +111,30 @@ TEST_F(PostProcessorRun, TakenFromBesideTheTranslatorOrElseFromThePath)
     }
 }
 
+// The box gives the exit code and the last line the post-processor wrote.
 TEST_F(PostProcessorRun, AFailingExitCodeFailsTheRun)
 {
-    fs::copy_file(Fake(), bin_ + "\\vyxbool64.exe");
-    SetEnvironmentVariableA("FAKE_VYXBOOL_EXIT", "2");
-    WatchedRun run = Translate();
-    EXPECT_EQ(BoxList(run), "Apx2Vyx|Error: The post-processor \"" + bin_ +
-                                "\\vyxbool64.exe\" failed with exit code 2\n");
-    EXPECT_EQ(run.exitCode, kFailed);
-    EXPECT_EQ(ReadWholeFile(record_), Record(bin_ + "\\vyxbool64.exe"));
-    ExpectTranslatorOutput();
+    struct Case {
+        const char* exitCode;
+        const char* error;  // what it writes to its standard error
+        std::string box;
+    } cases[] = {
+        {"2", nullptr, "failed with exit code 2\n"},
+        {"2", "Error: Cannot replace \"out.Vyx\"", "failed with exit code 2:\nError: Cannot replace \"out.Vyx\"\n"},
+        {"-1073741819", nullptr, "failed with exit code 0xC0000005\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        SetUp();
+        fs::copy_file(Fake(), bin_ + "\\vyxbool64.exe");
+        SetEnvironmentVariableA("FAKE_VYXBOOL_EXIT", c.exitCode);
+        SetEnvironmentVariableA("FAKE_VYXBOOL_ERROR", c.error);
+        WatchedRun run = Translate();
+        EXPECT_EQ(BoxList(run), "Apx2Vyx|Error: The post-processor \"" + bin_ + "\\vyxbool64.exe\" " + c.box);
+        EXPECT_EQ(run.exitCode, kFailed);
+        EXPECT_EQ(ReadWholeFile(record_), Record(bin_ + "\\vyxbool64.exe"));
+        ExpectTranslatorOutput();
+    }
 }
 
 TEST_F(PostProcessorRun, OneThatCannotBeStartedFailsTheRun)

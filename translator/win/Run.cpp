@@ -22,6 +22,17 @@ std::string ProgramFolder(void* instance)
     return slash == std::string::npos ? std::string() : program.substr(0, slash);
 }
 
+// The last line a program wrote that is not empty, which holds its reason
+// when it fails.
+std::string LastLine(const std::string& text)
+{
+    const size_t end = text.find_last_not_of(" \t\r\n");
+    if (end == std::string::npos) return std::string();
+    const size_t newline = text.find_last_of("\r\n", end);
+    const size_t start = newline == std::string::npos ? 0 : newline + 1;
+    return text.substr(start, end + 1 - start);
+}
+
 // The post-processor is taken from the translator's own folder, or else from
 // the PATH, never from the current directory, and started by that full path.
 // Any way it fails ends the run with a message naming it.
@@ -38,7 +49,8 @@ int RunPostProcessor(void* instance, const char* outputName, CStr& message)
     command.Format("\"%s\" \"%s\" \"-o:%s\"", program.c_str(), outputName, outputName);
     std::string writable = command.Std();
     unsigned long exitCode = 0;
-    if (!RunHiddenProgram(program.c_str(), &writable[0], &exitCode)) {
+    std::string output;
+    if (!RunHiddenProgram(program.c_str(), &writable[0], &exitCode, &output)) {
         const unsigned long error = GetLastError();
         message.Format("Error: Cannot start the post-processor \"%s\": %s (error %lu)", program.c_str(),
                        SystemErrorText(error, kPostProcessor).c_str(), error);
@@ -46,10 +58,14 @@ int RunPostProcessor(void* instance, const char* outputName, CStr& message)
     }
     if (exitCode != 0) {
         // Small codes are the program's own; large ones are system status codes.
+        CStr code;
         if (exitCode < 0x10000)
-            message.Format("Error: The post-processor \"%s\" failed with exit code %lu", program.c_str(), exitCode);
+            code.Format("%lu", exitCode);
         else
-            message.Format("Error: The post-processor \"%s\" failed with exit code 0x%08lX", program.c_str(), exitCode);
+            code.Format("0x%08lX", exitCode);
+        message.Format("Error: The post-processor \"%s\" failed with exit code %s", program.c_str(), code.GetString());
+        const std::string said = LastLine(output);
+        if (!said.empty()) message += (":\n" + said).c_str();
         return -1;
     }
     return 0;
