@@ -5,12 +5,18 @@
 #include "translator/VyxOut.h"
 #include "translator/VyxSections.h"
 #include "translator/VyxWriteState.h"
+#include "utility/ReplacingFile.h"
 
 namespace {
 
-void SetWriteError(CStr& message, const char* path)
+void SetOpenError(CStr& message, const std::string& path)
 {
-    message.Format("Error: Cannot write file \"%s\"", path);
+    message.Format("Error: Cannot open file \"%s\" for writing", path.c_str());
+}
+
+void SetWriteError(CStr& message, const std::string& path)
+{
+    message.Format("Error: Cannot write file \"%s\"", path.c_str());
 }
 
 // Objects that step the progress: the pins twice (their pads and their
@@ -63,29 +69,49 @@ int CTranslator::WriteOutputFile(const char* path)
         message = "Error: Invalid output file name";
         return -1;
     }
-    CVyxOut out;
-    if (!out.Open(path)) {
-        message.Format("Error: Cannot open file \"%s\" for writing", path);
-        return -1;
+    // Both files are written beside their targets and put in place only when
+    // both are complete, so a failed or stopped run leaves the previous pair.
+    CReplacingFile vyxFile(path);
+    CReplacingFile sideFile(std::string(path) + ".txt");
+    for (CReplacingFile* file : {&vyxFile, &sideFile}) {
+        if (!file->Reserve()) {
+            SetOpenError(message, file->Target());
+            return -1;
+        }
     }
-
-    CVyxWriteState state(*this, out);
-    ReportPhaseStart(*this, "Building 3D database...");
-    state.progressTotal = ProgressTotal(*this);
-    WriteVyxBody(state);
-    if (!out.Close()) {
-        SetWriteError(message, path);
-        return -1;
+    {
+        CVyxOut out;
+        if (!out.Open(vyxFile.Temporary().c_str())) {
+            SetOpenError(message, vyxFile.Target());
+            return -1;
+        }
+        CVyxWriteState state(*this, out);
+        ReportPhaseStart(*this, "Building 3D database...");
+        state.progressTotal = ProgressTotal(*this);
+        WriteVyxBody(state);
+        if (!out.Close()) {
+            SetWriteError(message, vyxFile.Target());
+            return -1;
+        }
     }
-
-    // The side file is a convenience: one that cannot be created is left out.
-    const std::string sidePath = std::string(path) + ".txt";
-    CVyxOut side;
-    if (!side.Open(sidePath.c_str())) return 0;
-    WritePinPositions(*this, side);
-    if (!side.Close()) {
-        SetWriteError(message, sidePath.c_str());
-        return -1;
+    {
+        CVyxOut side;
+        if (!side.Open(sideFile.Temporary().c_str())) {
+            SetOpenError(message, sideFile.Target());
+            return -1;
+        }
+        WritePinPositions(*this, side);
+        if (!side.Close()) {
+            SetWriteError(message, sideFile.Target());
+            return -1;
+        }
+    }
+    // The Vyx file goes in place last: whenever it is new, so is its side file.
+    for (CReplacingFile* file : {&sideFile, &vyxFile}) {
+        if (!file->Replace()) {
+            SetWriteError(message, file->Target());
+            return -1;
+        }
     }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "mfc/CWinApp.h"
+#include "utility/AnsiArguments.h"
 #include "vyxbool/CProgressDialog.h"
 #include "vyxbool/Stamp.h"
 #include "vyxlib/kuvCFile.h"
@@ -81,6 +82,13 @@ int main(int argc, char** argv, char** /*envp*/)
     if (argc == 2 && std::strcmp(argv[1], "-h") == 0) {
         std::printf("VyxBool: help\n%s", kUsage);
         return 0;
+    }
+
+    // A name the ANSI code page cannot hold would arrive as some other name.
+    if (!ArgumentsFitAnsiCodePage()) {
+        std::fprintf(stderr, "Error: %s\n", kArgumentsNotAnsiText);
+        std::fflush(stderr);
+        return 2;
     }
 
     const char* input = argv[1];

@@ -6,10 +6,10 @@
 
 #include "vyxlib/BooleanCheck.h"
 #include "vyxlib/PathsToPolygons.h"
-#include "vyxlib/FileReplace.h"
 #include "vyxlib/ProgressBarStep.h"
 #include "vyxlib/VyxRead.h"
 #include "vyxlib/VyxWrite.h"
+#include "utility/ReplacingFile.h"
 
 kuvCVyx::kuvCVyx() = default;
 kuvCVyx::~kuvCVyx() = default;
@@ -62,6 +62,34 @@ void kuvCVyx::CheckBoolean()
     Report(100);
 }
 
+namespace {
+
+// The whole text goes to a new file beside the target, which takes the
+// target's place only when it is complete: a failed write leaves the target
+// as it was and removes the temporary.
+bool WriteBeside(const std::string& target, const std::string& text, std::string& error)
+{
+    CReplacingFile file(target);
+    if (!file.Reserve()) {
+        error = "Cannot open file \"" + target + "\" for writing";
+        return false;
+    }
+    std::ofstream out(file.Temporary(), std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    if (!out) {
+        error = "Cannot write file \"" + target + "\"";
+        return false;
+    }
+    if (!file.Replace()) {
+        error = "Cannot replace \"" + target + "\"";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int kuvCVyx::WriteVyxFile(const char* path, const char* description, const char* creator)
 {
     std::string target = path ? path : "";
@@ -76,26 +104,7 @@ int kuvCVyx::WriteVyxFile(const char* path, const char* description, const char*
     Report(0);
     const std::string text = FormatVyxText(model_, description, creator, HistoryTimeNow());
     Report(50);
-    const std::string temporary = target + ".vyxtmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            error_ = "Cannot open file \"" + temporary + "\" for writing";
-            return 1;
-        }
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) {
-            std::remove(temporary.c_str());
-            error_ = "Cannot write file \"" + temporary + "\"";
-            return 1;
-        }
-    }
-    if (!ReplaceFileWith(temporary.c_str(), target.c_str())) {
-        std::remove(temporary.c_str());
-        error_ = "Cannot replace \"" + target + "\"";
-        return 1;
-    }
+    if (!WriteBeside(target, text, error_)) return 1;
     Report(100);
     error_.clear();
     return 0;

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "translator/CTranslator.h"
+#include "utility/AnsiArguments.h"
 #include "utility/CommandLine.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int)
@@ -14,7 +15,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int)
     CopyToPathBuffer(g_translator.startDir, directory);
     g_translator.instance = instance;
 
-    int result = g_translator.Run(count, args);
+    // A name the ANSI code page cannot hold would arrive as some other name.
+    int result = -1;
+    if (ArgumentsFitAnsiCodePage())
+        result = g_translator.Run(count, args);
+    else
+        g_translator.message.Format("Error: %s", kArgumentsNotAnsiText);
     if (result != 0) {
         MessageBoxA(nullptr, g_translator.GetMessage(), "Apx2Vyx", MB_ICONERROR);
         return result;

@@ -2,8 +2,9 @@
 // beside this program):
 //   command line: <the command line as received>
 //   current directory: <the folder it was started in>
-// then waits FAKE_VYXBOOL_SLEEP_MS milliseconds, appends "ended", and exits
-// with 7, a code its caller is expected to ignore.
+// then waits FAKE_VYXBOOL_SLEEP_MS milliseconds, appends "ended", prints
+// FAKE_VYXBOOL_ERROR (when set) on a line of its standard error, and exits
+// with FAKE_VYXBOOL_EXIT (0 when unset).
 #include <windows.h>
 
 #include <cstdio>
@@ -42,5 +43,9 @@ int main()
     char sleep[32] = {};
     if (GetEnvironmentVariableA("FAKE_VYXBOOL_SLEEP_MS", sleep, sizeof sleep) > 0) Sleep(std::strtoul(sleep, nullptr, 10));
     Append(record, "ended\r\n");
-    return 7;
+    char error[512] = {};
+    if (GetEnvironmentVariableA("FAKE_VYXBOOL_ERROR", error, sizeof error) > 0) std::fprintf(stderr, "%s\n", error);
+    char code[32] = {};
+    if (GetEnvironmentVariableA("FAKE_VYXBOOL_EXIT", code, sizeof code) > 0) return static_cast<int>(std::strtol(code, nullptr, 10));
+    return 0;
 }

@@ -48,17 +48,12 @@ std::string WindowText(HWND window)
 
 }  // namespace
 
-WatchedRun RunAnsweringMessageBoxes(const std::string& commandLine, const std::string& startDir,
-                                    unsigned long timeoutMs)
+namespace {
+
+// Answers the boxes of a started process until it ends or the time is up.
+WatchedRun Watch(const PROCESS_INFORMATION& process, unsigned long timeoutMs)
 {
     WatchedRun run;
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    std::string writable = commandLine;
-    if (!CreateProcessA(nullptr, &writable[0], nullptr, nullptr, FALSE, 0, nullptr,
-                        startDir.empty() ? nullptr : startDir.c_str(), &startup, &process))
-        return run;
     run.started = true;
     CloseHandle(process.hThread);
 
@@ -90,4 +85,32 @@ WatchedRun RunAnsweringMessageBoxes(const std::string& commandLine, const std::s
     run.exitCode = code;
     CloseHandle(process.hProcess);
     return run;
+}
+
+}  // namespace
+
+WatchedRun RunAnsweringMessageBoxes(const std::string& commandLine, const std::string& startDir,
+                                    unsigned long timeoutMs)
+{
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    std::string writable = commandLine;
+    if (!CreateProcessA(nullptr, &writable[0], nullptr, nullptr, FALSE, 0, nullptr,
+                        startDir.empty() ? nullptr : startDir.c_str(), &startup, &process))
+        return WatchedRun();
+    return Watch(process, timeoutMs);
+}
+
+WatchedRun RunAnsweringMessageBoxes(const std::wstring& commandLine, const std::wstring& startDir,
+                                    unsigned long timeoutMs)
+{
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    std::wstring writable = commandLine;
+    if (!CreateProcessW(nullptr, &writable[0], nullptr, nullptr, FALSE, 0, nullptr,
+                        startDir.empty() ? nullptr : startDir.c_str(), &startup, &process))
+        return WatchedRun();
+    return Watch(process, timeoutMs);
 }

@@ -20,3 +20,7 @@ struct WatchedRun {
 // commandLine is passed to CreateProcessA as it stands; startDir may be empty.
 WatchedRun RunAnsweringMessageBoxes(const std::string& commandLine, const std::string& startDir,
                                     unsigned long timeoutMs = 60000);
+// The same with a command line in UTF-16, as a shell passes names that the
+// ANSI code page cannot hold.
+WatchedRun RunAnsweringMessageBoxes(const std::wstring& commandLine, const std::wstring& startDir,
+                                    unsigned long timeoutMs = 60000);

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <vector>
+
+#if !defined(_WIN32)
+#include <sys/resource.h>
+
+#include <csignal>
+#endif
 
 #include "WriterFixture.h"
 #include "progress/ProgressRecord.h"
@@ -179,31 +186,74 @@ TEST(VyxFile, OpenFailuresLeaveTheirMessageAndNoFile)
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
-TEST(VyxFile, SideFileThatCannotBeCreatedLeavesACompleteVyxFile)
+// The side file belongs to the result: when its place is taken, nothing is
+// written and whatever was there stays.
+TEST(VyxFile, SideFileThatCannotBeCreatedFailsTheWholeWrite)
 {
-    CTranslator db;
-    FillSmallStackUp(db);
-    const std::string dir = ScratchDir("writer_no_side");
-    const std::string path = dir + "/out.Vyx";
-    std::filesystem::create_directory(path + ".txt");  // the side file's name is taken
-    db.silent = true;
-    EXPECT_EQ(db.WriteOutputFile(path.c_str()), 0);
-    const std::string vyx = ReadWholeFile(path);
-    EXPECT_EQ(vyx.rfind("TABLE NET_PINS"), vyx.find("TABLE NET_PINS", 200));
-    EXPECT_NE(vyx.find("1 U1-1 "), std::string::npos);
+    for (bool previous : {false, true}) {
+        SCOPED_TRACE(previous ? "a previous Vyx file" : "no previous Vyx file");
+        CTranslator db;
+        FillSmallStackUp(db);
+        const std::string dir = ScratchDir("writer_no_side");
+        const std::string path = dir + "/out.Vyx";
+        if (previous) WriteWholeFile(path, "previous run");
+        std::filesystem::create_directory(path + ".txt");  // the side file's name is taken
+        db.silent = true;
+        EXPECT_EQ(db.WriteOutputFile(path.c_str()), -1);
+        EXPECT_EQ(std::string(db.GetMessage()), "Error: Cannot open file \"" + path + ".txt\" for writing");
+        EXPECT_EQ(std::filesystem::exists(path), previous);
+        if (previous) {
+            EXPECT_EQ(ReadWholeFile(path), "previous run");
+        }
+        EXPECT_TRUE(std::filesystem::is_directory(path + ".txt"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), previous ? 2 : 1);
+    }
 }
 
-// Wine reports writes to its view of /dev/full as done, so only the native
-// build can see a full disk.
+// A full disk, as the native build can make one: a file-size limit makes the
+// system refuse the writes. Wine reports writes to its view of /dev/full as
+// done, so only the native build can see one.
 #if !defined(_WIN32)
-TEST(VyxFile, WriteErrorAfterOpenIsReported)
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_ = {};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST(VyxFile, WriteErrorLeavesThePreviousOutputs)
 {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const std::string dir = ScratchDir("writer_full_disk");
+    const std::string path = dir + "/out.Vyx";
+    WriteWholeFile(path, "previous Vyx file");
+    WriteWholeFile(path + ".txt", "previous side file");
     CTranslator db;
     FillSmallStackUp(db);
     db.silent = true;
-    EXPECT_EQ(db.WriteOutputFile("/dev/full"), -1);
-    EXPECT_STREQ(db.GetMessage(), "Error: Cannot write file \"/dev/full\"");
+    int result = 0;
+    {
+        FileSizeLimit limit(100);
+        result = db.WriteOutputFile(path.c_str());
+    }
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(std::string(db.GetMessage()), "Error: Cannot write file \"" + path + "\"");
+    EXPECT_EQ(ReadWholeFile(path), "previous Vyx file");
+    EXPECT_EQ(ReadWholeFile(path + ".txt"), "previous side file");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);
 }
 #endif
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "support/ProcessRun.h"
@@ -33,9 +34,10 @@ protected:
     }
     void TearDown() override { SetEnvironmentVariableA("FAKE_VYXBOOL_RECORD", nullptr); }
 
-    ProcessResult Translate(const std::string& circz)
+    ProcessResult Translate(const std::string& circz, const std::string& output = "out.Vyx")
     {
-        return RunProcess(Quoted(bin_ + "\\Apx2Vyx.exe") + " sample.pkg -silent -circz:" + circz + " -o:out.Vyx", work_);
+        return RunProcess(Quoted(bin_ + "\\Apx2Vyx.exe") + " sample.pkg -silent -circz:" + circz + " " +
+                              Quoted("-o:" + output), work_);
     }
     static std::string Fake() { return BinaryPath("tests/tools/fakevyxbool/vyxbool64.exe"); }
     std::string Record(const std::string& commandLine)
@@ -60,15 +62,6 @@ TEST_F(CirczRoad, PostProcessorBesideTheTranslatorGetsTheOutputTwice)
     }
 }
 
-TEST_F(CirczRoad, WithoutOneBesideTheTranslatorTheBareNameIsRun)
-{
-    Prepare("circz_bare", false, true, false);
-    ProcessResult run = Translate("0.5");
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 0u);
-    EXPECT_EQ(ReadWholeFile(record_), Record("vyxbool64.exe \"out.Vyx\" \"-o:out.Vyx\""));
-}
-
 TEST_F(CirczRoad, NoPostProcessingAtOrBelowTheLimit)
 {
     for (const char* circz : {"0", "1e-9", "1e-8", "-1e-8"}) {
@@ -82,17 +75,26 @@ TEST_F(CirczRoad, NoPostProcessingAtOrBelowTheLimit)
     }
 }
 
+// Also with an output path of 255 characters, where the post-processor's
+// temporary file must not make a longer one.
 TEST_F(CirczRoad, RealPostProcessorRewritesTheOutputInPlace)
 {
-    Prepare("circz_real", false, false, true);
-    ProcessResult run = Translate("0.5");
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 0u);
-    const std::string text = ReadWholeFile(work_ + "\\out.Vyx");
-    EXPECT_NE(text.find("\r\n# Vyx file created by VyxBool v1.25 [August 7, 2017]\r\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\r\n1 Apx2Vyx v1.39 ["), std::string::npos);
-    EXPECT_NE(text.find("\r\n2 VyxBool v1.25 ["), std::string::npos);
-    EXPECT_NE(text.find("\r\nARCS 0.500000\r\n"), std::string::npos);
-    EXPECT_EQ(fs::exists(work_ + "\\out.Vyx.vyxtmp"), false);
+    for (size_t length : {0u, 255u}) {
+        SCOPED_TRACE(length);
+        Prepare("circz_real", false, false, true);
+        std::string output = "out.Vyx";
+        if (length > 0) output = work_ + "\\" + std::string(length - work_.size() - 5, 'o') + ".Vyx";
+        ASSERT_TRUE(length == 0 || output.size() == length);
+        ProcessResult run = Translate("0.5", output);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0u);
+        const std::string text = ReadWholeFile(length > 0 ? output : work_ + "\\out.Vyx");
+        EXPECT_NE(text.find("\r\n# Vyx file created by VyxBool v1.25 [August 7, 2017]\r\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("\r\n1 Apx2Vyx v1.39 ["), std::string::npos);
+        EXPECT_NE(text.find("\r\n2 VyxBool v1.25 ["), std::string::npos);
+        EXPECT_NE(text.find("\r\nARCS 0.500000\r\n"), std::string::npos);
+        // Nothing but the input and the two outputs: no temporary is left.
+        EXPECT_EQ(std::distance(fs::directory_iterator(work_), {}), 3);
+    }
 }
 }  // namespace

@@ -138,4 +138,59 @@ TEST_F(HiddenProcess, TerminateEndsProcessesOfThatNameInAnyCase)
     EXPECT_FALSE(ProcessRunning("terminate_me_fake.exe"));
     EXPECT_EQ(ReadWholeFile(record_), Expected(line, false)) << "ended before its pause was over";
 }
+
+// The post-processor's way: found by a full path, never in the current
+// directory, started by that path, with its exit code and last words read.
+TEST_F(HiddenProcess, FindProgramTakesTheFolderThenAbsolutePathEntriesOnly)
+{
+    Use("hidden_find", 0);
+    for (const char* folder : {"beside", "quoted dir", "plain", "cwd"}) {
+        std::filesystem::create_directories(dir_ + "\\" + folder);
+        std::filesystem::copy_file(FakePath(), dir_ + "\\" + folder + "\\vyxbool64.exe");
+    }
+    std::filesystem::copy_file(FakePath(), dir_ + "\\vyxbool64.exe");
+    char saved[32768] = {};
+    GetEnvironmentVariableA("PATH", saved, sizeof saved);
+    struct Case {
+        std::string folder, path, found;
+    } cases[] = {
+        {dir_ + "\\beside", dir_ + "\\plain", dir_ + "\\beside\\vyxbool64.exe"},
+        {dir_ + "\\none", ";.;cwd;\"" + dir_ + "\\quoted dir\";" + dir_ + "\\plain",
+         dir_ + "\\quoted dir\\vyxbool64.exe"},
+        {dir_ + "\\none", dir_ + "\\plain\\", dir_ + "\\plain\\vyxbool64.exe"},
+        // A relative folder or PATH entry would depend on the current one.
+        {"beside", ".;cwd", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder + " | " + c.path);
+        SetEnvironmentVariableA("PATH", c.path.c_str());
+        EXPECT_EQ(FindProgram(c.folder.c_str(), "vyxbool64.exe"), c.found);
+    }
+    SetEnvironmentVariableA("PATH", saved);
+}
+
+TEST_F(HiddenProcess, RunProgramGivesTheExitCodeAndTheEndOfWhatItWrote)
+{
+    Use("hidden_program", 0);
+    SetEnvironmentVariableA("FAKE_VYXBOOL_EXIT", "3");
+    SetEnvironmentVariableA("FAKE_VYXBOOL_ERROR", "Error: the reason");
+    const std::string program = FakePath();
+    std::string line = "\"" + program + "\" \"a.Vyx\" \"-o:a.Vyx\"";
+    unsigned long code = 0;
+    std::string output;
+    EXPECT_TRUE(RunHiddenProgram(program.c_str(), &line[0], &code, &output));
+    SetEnvironmentVariableA("FAKE_VYXBOOL_EXIT", nullptr);
+    SetEnvironmentVariableA("FAKE_VYXBOOL_ERROR", nullptr);
+    EXPECT_EQ(code, 3u);
+    EXPECT_EQ(output, "Error: the reason\r\n");
+    EXPECT_EQ(ReadWholeFile(record_), Expected(line, true));
+
+    // The program named is started, whatever the command line's first token says.
+    std::string missing = dir_ + "\\missing.exe";
+    std::string other = "vyxbool64.exe x";
+    SetLastError(0);
+    EXPECT_FALSE(RunHiddenProgram(missing.c_str(), &other[0], &code, &output));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(ReadWholeFile(record_), Expected(line, true));
+}
 }  // namespace

@@ -161,16 +161,96 @@ TEST(VyxBoolRun, UnreadableInputWritesNothingAndExitsTwo)
         if (c.content) EXPECT_EQ(ReadWholeFile(dir + "\\broken.Vyx"), c.content);
     }
 }
-TEST(VyxBoolRun, FailedWriteExitsTwoAndLeavesNoFile)
+TEST(VyxBoolRun, FailedWriteExitsTwoAndLeavesThePreviousFiles)
 {
-    const std::string dir = ScratchDir("vyxbool_failed_write");
-    WriteWholeFile(dir + "\\in.Vyx", Sample());
-    ProcessResult run = RunProcess(VyxBool() + " in.Vyx -o:no\\such\\folder\\out.Vyx", dir);
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 2u);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.rfind("Error: Cannot open file", 0), 0u) << run.err;
-    EXPECT_EQ(FilesIn(dir), std::set<std::string>{"in.Vyx"});
+    struct Case {
+        const char* name;
+        const char* output;
+        const char* previous;  // what stands at the output's name: null none, "" a folder, else a file held open
+    } cases[] = {
+        {"missing folder", "no\\such\\folder\\out.Vyx", nullptr},
+        {"a folder of that name", "out.Vyx", ""},
+        {"held open without sharing", "out.Vyx", "previous output"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = ScratchDir("vyxbool_failed_write");
+        WriteWholeFile(dir + "\\in.Vyx", Sample());
+        const std::string target = dir + "\\" + c.output;
+        if (c.previous && !*c.previous) std::filesystem::create_directory(target);
+        if (c.previous && *c.previous) WriteWholeFile(target, c.previous);
+        const std::set<std::string> before = FilesIn(dir);
+        HANDLE held = INVALID_HANDLE_VALUE;
+        if (c.previous && *c.previous)
+            held = CreateFileA(target.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ProcessResult run = RunProcess(VyxBool() + " in.Vyx -o:" + c.output, dir);
+        if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 2u);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, std::string("Error: Cannot open file \"") + c.output + "\" for writing\r\n");
+        EXPECT_EQ(FilesIn(dir), before);
+        if (c.previous && *c.previous) {
+            EXPECT_EQ(ReadWholeFile(target), c.previous);
+        }
+    }
+}
+
+// The temporary file beside the output must not make a longer path, or an
+// output near the limit could not be written.
+TEST(VyxBoolRun, OutputPathsUpToTheLimit)
+{
+    for (size_t length : {255u, 259u}) {
+        SCOPED_TRACE(length);
+        const std::string dir = ScratchDir("vyxbool_long_output");
+        WriteWholeFile(dir + "\\in.Vyx", Sample());
+        const std::string name = std::string(length - dir.size() - 5, 'o') + ".Vyx";
+        const std::string output = dir + "\\" + name;
+        ASSERT_EQ(output.size(), length);
+        for (bool previous : {false, true}) {
+            if (previous) WriteWholeFile(output, "previous output");
+            ProcessResult run = RunProcess(VyxBool() + " in.Vyx " + Quoted("-o:" + output), dir);
+            ASSERT_TRUE(run.finished);
+            EXPECT_EQ(run.exitCode, 0u) << run.err;
+            EXPECT_EQ(run.err, "");
+            EXPECT_EQ(FilesIn(dir), (std::set<std::string>{"in.Vyx", name}));
+            EXPECT_TRUE(IsRewritten(ReadWholeFile(output)));
+        }
+    }
+}
+
+// A name that the ANSI code page cannot hold would reach the program as a
+// look-alike ("Omega\in.Vyx" here, which exists): it is refused instead.
+TEST(VyxBoolRun, NameOutsideTheAnsiCodePageIsRefused)
+{
+    const std::string dir = ScratchDir("vyxbool_not_ansi");
+    std::filesystem::create_directory(dir + "\\Omega");
+    WriteWholeFile(dir + "\\Omega\\in.Vyx", Sample());
+    const std::string errors = dir + "\\errors.txt";
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    HANDLE errorFile = CreateFileA(errors.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(errorFile, INVALID_HANDLE_VALUE);
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdError = errorFile;
+    const std::string exe = BinaryPath("vyxbool64.exe");
+    std::wstring command = L"\"" + std::wstring(exe.begin(), exe.end()) + L"\" \u03A9mega\\in.Vyx";
+    const std::wstring wideDir(dir.begin(), dir.end());
+    PROCESS_INFORMATION process = {};
+    ASSERT_TRUE(CreateProcessW(nullptr, &command[0], nullptr, nullptr, TRUE, DETACHED_PROCESS, nullptr,
+                               wideDir.c_str(), &startup, &process));
+    CloseHandle(errorFile);
+    WaitForSingleObject(process.hProcess, 60000);
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    EXPECT_EQ(code, 2u);
+    EXPECT_EQ(ReadWholeFile(errors),
+              "Error: The command line holds a character that the system's ANSI code page cannot represent; use "
+              "names without it\r\n");
+    EXPECT_EQ(FilesIn(dir + "\\Omega"), std::set<std::string>{"in.Vyx"});
 }
 }  // namespace
 
