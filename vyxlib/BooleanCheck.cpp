@@ -125,7 +125,9 @@ void CheckModelBooleans(VyxModel& model, const ProgressSink& progress)
 {
     const double scale = ChooseScale(LargestCoordinate(model));
     StepCounter steps(progress, model.records.size() * 3);
-    KeepNetSurroundings(model, steps);
+    // Net boxes are taken from the shapes as they leave: clipped and united
+    // first, so that a second run finds the same boxes and keeps the same records.
     ClipToWindows(model, scale, steps);
     UniteWithinRecords(model, scale, steps);
+    KeepNetSurroundings(model, steps);
 }
