@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #include "vyxlib/BooleanCheck.h"
 #include "vyxlib/PathsToPolygons.h"
@@ -28,21 +27,24 @@ int kuvCVyx::ReadVyxFile(const char* path, const KUV_Vyx_APPEND*)
     model_ = VyxModel();
     loaded_ = false;
     std::string name = path ? path : "";
-    std::ifstream in(name, std::ios::binary);
+    std::ifstream in(name, std::ios::binary | std::ios::ate);
     if (name.empty() || !in) {
         error_ = "Cannot open file \"" + name + "\" for reading";
         return 1;
     }
     Report(0);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
+    // The whole file in one block that the model keeps: read once, never copied.
+    const std::streamoff size = in.tellg();
+    VyxText text = VyxText::WithRoom(size > 0 ? static_cast<size_t>(size) : 0);
+    in.seekg(0);
+    in.read(text.bytes.get(), static_cast<std::streamsize>(text.size));
+    if (size < 0 || in.gcount() != static_cast<std::streamsize>(text.size)) {
         error_ = "Cannot read file \"" + name + "\"";
         return 1;
     }
     Report(50);
     std::string why;
-    if (!ParseVyxText(text.str(), model_, why)) {
+    if (!ParseVyxBuffer(std::move(text), model_, why)) {
         model_ = VyxModel();
         error_ = "\"" + name + "\": " + why;
         return 1;
@@ -74,8 +76,6 @@ int kuvCVyx::WriteVyxFile(const char* path, const char* description, const char*
         return 1;
     }
     Report(0);
-    const std::string text = FormatVyxText(model_, description, creator, HistoryTimeNow());
-    Report(50);
     const std::string temporary = target + ".vyxtmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -83,7 +83,11 @@ int kuvCVyx::WriteVyxFile(const char* path, const char* description, const char*
             error_ = "Cannot open file \"" + temporary + "\" for writing";
             return 1;
         }
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        // The text streams through the writer's one buffer, never whole in memory.
+        WriteVyxText(model_, description, creator, HistoryTimeNow(), [&out](const char* data, size_t size) {
+            out.write(data, static_cast<std::streamsize>(size));
+            return static_cast<bool>(out);
+        });
         out.close();
         if (!out) {
             std::remove(temporary.c_str());
