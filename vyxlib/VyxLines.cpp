@@ -1,6 +1,5 @@
 #include "vyxlib/VyxLines.h"
 
-#include <cstring>
 #include <string>
 
 #include "utility/NumberRead.h"
@@ -61,8 +60,10 @@ bool VyxPointNumbers(const VyxLine& line, double* values, int needed)
 
 VyxLine VyxCursor::Peek() const
 {
-    // Every line ends with a line feed: the reader adds one to a last line without.
-    const char* feed = static_cast<const char*>(std::memchr(pos_, '\n', static_cast<size_t>(end_ - pos_)));
+    // Every line ends with a line feed: the reader adds one to a last line
+    // without. Lines are short, so a plain loop beats a call per line.
+    const char* feed = pos_;
+    while (*feed != '\n') ++feed;
     const char* contentEnd = feed > pos_ && feed[-1] == '\r' ? feed - 1 : feed;
     return {pos_, contentEnd, feed + 1};
 }

@@ -353,6 +353,10 @@ bool ParseVyxBuffer(VyxText text, VyxModel& model, std::string& error)
         bytes[size++] = '\n';
     }
     bytes[size] = '\0';
+    // Room for more records than a file of this size holds in practice, so
+    // the list is not copied while it grows; pages never used cost nothing.
+    model.records.reserve(size / 64 + 16);
+    model.items.reserve(size / 64 + 16);
     Parser parser(model, error);
     if (!parser.Parse()) {
         model = VyxModel();
