@@ -56,11 +56,11 @@ public:
 
     bool Parse()
     {
-        VyxLine first = cursor_.Peek();
-        if (cursor_.AtEnd() || first.Content().compare(0, 4, "Vyx ") != 0) {
+        if (cursor_.AtEnd() || cursor_.Peek().Content().compare(0, 4, "Vyx ") != 0) {
             error_ = "not a Vyx file: the first line does not begin with \"Vyx \"";
             return false;
         }
+        const VyxLine first = cursor_.Peek();
         model_.firstLine = first.Content();
         cursor_.Advance(first);
         // The comment line is the description, which every write replaces.
@@ -305,7 +305,7 @@ private:
         }
         VyxCursor scan = cursor_;
         double v[3];
-        for (; left > 0; --left) {
+        for (; left > 0 && !scan.AtEnd(); --left) {
             const VyxLine line = scan.Peek();
             if (!VyxPointNumbers(line, v, needed)) break;
             scan.Advance(line);
