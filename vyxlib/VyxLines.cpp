@@ -7,6 +7,7 @@
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool StartsNumber(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '+'; }
 
 // The number reader skips white space that a token may begin with only past
 // its line; such a token reads from a copy of the line's rest.
@@ -66,4 +67,26 @@ VyxLine VyxCursor::Peek() const
     while (*feed != '\n') ++feed;
     const char* contentEnd = feed > pos_ && feed[-1] == '\r' ? feed - 1 : feed;
     return {pos_, contentEnd, feed + 1};
+}
+
+bool VyxCursor::TakePointLine(double* values, int needed)
+{
+    if (AtEnd()) return false;
+    const char* p = pos_;
+    for (int i = 0; i < needed; ++i) {
+        while (IsBlank(*p)) ++p;
+        if (!StartsNumber(*p)) return false;
+        const char* after = p;
+        values[i] = ReadDouble(p, &after);
+        p = after;
+        while (!IsBlank(*p) && *p != '\n' && *p != '\r') ++p;
+    }
+    while (*p != '\n' && *p != '\r') ++p;
+    // A carriage return inside the line belongs to its last token: the slow way.
+    const bool cr = *p == '\r';
+    if (cr && p[1] != '\n') return false;
+    mixed_ = mixed_ || cr != crlf_;
+    pos_ = p + (cr ? 2 : 1);
+    ++index_;
+    return true;
 }

@@ -40,6 +40,10 @@ public:
         pos_ = line.next;
         ++index_;
     }
+    // The common point line, read and passed in one go: blanks, `needed`
+    // tokens that begin as numbers, anything up to the line feed. False,
+    // without moving, for any other line; the caller then looks closer.
+    bool TakePointLine(double* values, int needed);
     // Some line end passed differs from the first line's.
     bool MixedLineEnds() const { return mixed_; }
 

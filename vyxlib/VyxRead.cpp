@@ -276,16 +276,18 @@ private:
         VyxPoint* points = path ? nullptr : model_.points.Take(n);
         VyxPathPoint* pathPoints = path ? model_.pathPoints.Take(n) : nullptr;
         for (size_t k = 0; k < n; ++k) {
-            if (cursor_.AtEnd()) return PointBlockError(t, count, countLine, needed, k);
-            const VyxLine line = cursor_.Peek();
             double v[3];
-            if (!VyxPointNumbers(line, v, needed) || EndsRecord(line))
-                return PointBlockError(t, count, countLine, needed, k);
+            if (!cursor_.TakePointLine(v, needed)) {
+                if (cursor_.AtEnd()) return PointBlockError(t, count, countLine, needed, k);
+                const VyxLine line = cursor_.Peek();
+                if (!VyxPointNumbers(line, v, needed) || EndsRecord(line))
+                    return PointBlockError(t, count, countLine, needed, k);
+                cursor_.Advance(line);
+            }
             if (path)
                 pathPoints[k] = {v[0], v[1], v[2]};
             else
                 points[k] = {v[0], v[1]};
-            cursor_.Advance(line);
         }
         if (path)
             shape.pathPoints = Span<VyxPathPoint>(pathPoints, n);
