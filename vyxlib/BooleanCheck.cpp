@@ -1,6 +1,7 @@
 #include "vyxlib/BooleanCheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "vyxlib/ClipRegion.h"
@@ -11,23 +12,23 @@ namespace {
 
 constexpr int kCircleSides = 16;
 
-// The outline the engine sees: a polygon's own points, or a circle's polygon made in scratch.
-PointSpan Outline(const VyxShape& shape, Ring& scratch)
-{
-    if (shape.kind != VyxShape::Circle) return shape.points;
-    scratch = CirclePolygon(shape.cx, shape.cy, shape.radius, shape.sides >= 3 ? shape.sides : kCircleSides);
-    return scratch;
-}
-
 // Where the engine is needed: the shape's part inside the windows, or nothing
 // when the shape is already within them (Inside).
 ClipRegion::Place ClipShape(const VyxShape& shape, const ClipRegion& region, double scale, Ring& scratch,
                             std::vector<Ring>& parts)
 {
-    // A circle's box holds its polygon: most circles are placed before it is made.
-    const VyxBox box = ShapeBox(shape);
-    if (region.ClearlyOutside(box)) return ClipRegion::Outside;
-    const PointSpan ring = Outline(shape, scratch);
+    PointSpan ring;
+    VyxBox box;
+    if (shape.kind == VyxShape::Circle) {
+        // The circle's box holds its polygon: most circles are placed before it is made.
+        box.Add(shape.cx, shape.cy, std::fabs(shape.radius));
+        if (region.ClearlyOutside(box)) return ClipRegion::Outside;
+        scratch = CirclePolygon(shape.cx, shape.cy, shape.radius, shape.sides >= 3 ? shape.sides : kCircleSides);
+        ring = scratch;
+    } else {
+        ring = ShapePoints(shape, scratch);
+        for (const VyxPoint& p : ring) box.Add(p.x, p.y);
+    }
     const ClipRegion::Place place = region.Locate(ring, box);
     if (place != ClipRegion::Across) return place;
     ShapeSet whole(scale);
@@ -52,13 +53,15 @@ void ClipToWindows(VyxModel& model, double scale, StepCounter& steps)
         if (!region.Any() || record.dropped || !record.extruded) continue;
         kept.clear();
         bool changed = false;
+        // A record far from every window loses all but its paths without a look at its shapes.
+        const bool away = region.ClearlyOutside(record.box);
         for (const VyxShape& shape : record.shapes) {
             if (shape.kind == VyxShape::Path) {
                 kept.push_back(shape);
                 continue;
             }
             parts.clear();
-            const ClipRegion::Place place = ClipShape(shape, region, scale, scratch, parts);
+            const ClipRegion::Place place = away ? ClipRegion::Outside : ClipShape(shape, region, scale, scratch, parts);
             if (place == ClipRegion::Inside) {
                 kept.push_back(shape);
                 continue;
@@ -73,15 +76,29 @@ void ClipToWindows(VyxModel& model, double scale, StepCounter& steps)
     }
 }
 
-bool IsUnitable(const VyxShape& shape) { return shape.kind == VyxShape::Polygon && shape.points.size() >= 3; }
+// A polygon the engine can take: its points when it has three or more.
+bool Unitable(const VyxShape& shape, Ring& scratch, PointSpan& points)
+{
+    if (shape.kind != VyxShape::Polygon) return false;
+    points = ShapePoints(shape, scratch);
+    return points.size() >= 3;
+}
 
 // Whether two of the record's polygons come within a grid step of each
 // other; those that do not cannot overlap, even once on the grid.
-bool AnyBoxesMeet(const VyxRecord& record, double step, std::vector<VyxBox>& boxes)
+bool AnyBoxesMeet(const VyxRecord& record, double step, std::vector<VyxBox>& boxes, Ring& scratch)
 {
+    size_t polygons = 0;
+    for (const VyxShape& shape : record.shapes) polygons += shape.kind == VyxShape::Polygon ? 1 : 0;
+    if (polygons < 2) return false;
     boxes.clear();
-    for (const VyxShape& shape : record.shapes)
-        if (IsUnitable(shape)) boxes.push_back(ShapeBox(shape));
+    PointSpan points;
+    for (const VyxShape& shape : record.shapes) {
+        if (!Unitable(shape, scratch, points)) continue;
+        VyxBox box;
+        for (const VyxPoint& p : points) box.Add(p.x, p.y);
+        boxes.push_back(box);
+    }
     if (boxes.size() < 2) return false;
     // Boxes that are not numbers do not sort: the engine decides.
     for (const VyxBox& box : boxes)
@@ -101,15 +118,17 @@ void UniteWithinRecords(VyxModel& model, double scale, StepCounter& steps)
 {
     std::vector<VyxBox> boxes;
     std::vector<VyxShape> shapes;
+    Ring scratch;
+    PointSpan points;
     for (VyxRecord& record : model.records) {
         steps.Step();
-        if (record.dropped || !record.extruded || !AnyBoxesMeet(record, 1.0 / scale, boxes)) continue;
+        if (record.dropped || !record.extruded || !AnyBoxesMeet(record, 1.0 / scale, boxes, scratch)) continue;
         ShapeSet united(scale);
         GridArea separateArea = 0;
         for (const VyxShape& shape : record.shapes) {
-            if (!IsUnitable(shape)) continue;
+            if (!Unitable(shape, scratch, points)) continue;
             ShapeSet one(scale);
-            one.Add(shape.points);
+            one.Add(points);
             separateArea += one.DoubleArea();
             united.Unite(one);
         }
@@ -117,7 +136,7 @@ void UniteWithinRecords(VyxModel& model, double scale, StepCounter& steps)
         shapes.clear();
         for (const Ring& ring : united.Rings()) shapes.push_back(MadePolygon(model, ring));
         for (const VyxShape& shape : record.shapes)
-            if (!IsUnitable(shape)) shapes.push_back(shape);
+            if (!Unitable(shape, scratch, points)) shapes.push_back(shape);
         SetShapes(model, record, shapes);
         record.changed = true;
     }
@@ -133,14 +152,10 @@ void KeepNetSurroundings(VyxModel& model, StepCounter& steps)
         for (size_t i = 0; i < model.records.size(); ++i) steps.Step();
         return;
     }
-    std::vector<VyxBox> recordBoxes(model.records.size());
-    for (size_t i = 0; i < model.records.size(); ++i) {
-        const VyxRecord& record = model.records[i];
-        if (record.dropped) continue;
-        recordBoxes[i] = RecordBox(record);
-        if (!record.hasNet) continue;
+    for (const VyxRecord& record : model.records) {
+        if (record.dropped || !record.hasNet) continue;
         auto net = netBoxes.find(record.net);
-        if (net != netBoxes.end()) net->second.Add(recordBoxes[i]);
+        if (net != netBoxes.end()) net->second.Add(RecordBox(record));
     }
     std::vector<VyxBox> grown;
     for (const VyxBoolEntry& entry : model.booleans) {
@@ -158,9 +173,10 @@ void KeepNetSurroundings(VyxModel& model, StepCounter& steps)
         steps.Step();
         VyxRecord& record = model.records[i];
         if (record.dropped) continue;
+        const VyxBox& own = RecordBox(record);
         bool meets = false;
-        if (recordBoxes[i].x0 <= recordBoxes[i].x1)
-            for (const VyxBox& box : grown) meets = meets || recordBoxes[i].Meets(box);
+        if (own.x0 <= own.x1)
+            for (const VyxBox& box : grown) meets = meets || own.Meets(box);
         if (!meets) record.dropped = true;
     }
 }

@@ -29,6 +29,8 @@ bool VyxPointNumbers(const VyxLine& line, double* values, int needed);
 class VyxCursor {
 public:
     VyxCursor(const VyxText& text, bool crlf) : pos_(text.bytes.get()), end_(text.bytes.get() + text.size), crlf_(crlf) {}
+    // Whole lines of a text already read, followed by more text or its NUL.
+    explicit VyxCursor(std::string_view lines) : pos_(lines.data()), end_(lines.data() + lines.size()), crlf_(false) {}
     bool AtEnd() const { return pos_ >= end_; }
     const char* Position() const { return pos_; }
     size_t Index() const { return index_; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vyxlib/VyxLines.h"
+
 size_t TextLines::size() const { return static_cast<size_t>(std::count(text_.begin(), text_.end(), '\n')); }
 
 std::string_view TextLines::operator[](size_t i) const
@@ -26,6 +28,46 @@ VyxShape MadePolygon(VyxModel& model, PointSpan points)
 void SetShapes(VyxModel& model, VyxRecord& record, const std::vector<VyxShape>& shapes)
 {
     record.shapes = model.shapes.Copy(shapes.data(), shapes.size());
+    std::vector<VyxPoint> scratch;
+    record.box = PolylineBox(record.rest);
+    for (const VyxShape& shape : record.shapes) record.box.Add(ShapeBox(shape, scratch));
+}
+
+PointSpan ShapePoints(const VyxShape& shape, std::vector<VyxPoint>& scratch)
+{
+    if (shape.text.empty()) return shape.points;
+    scratch.clear();
+    // The lines after "2DPG n", each checked when the file was read.
+    VyxCursor cursor(shape.text);
+    cursor.Advance(cursor.Peek());
+    while (!cursor.AtEnd()) {
+        double xy[2];
+        if (!cursor.TakePointLine(xy, 2)) {
+            const VyxLine line = cursor.Peek();
+            VyxPointNumbers(line, xy, 2);
+            cursor.Advance(line);
+        }
+        scratch.push_back({xy[0], xy[1]});
+    }
+    return scratch;
+}
+
+VyxBox PolylineBox(const TextLines& rest)
+{
+    VyxBox box;
+    bool inPolyline = false;
+    VyxCursor cursor(rest.Text());
+    while (!cursor.AtEnd()) {
+        const VyxLine line = cursor.Peek();
+        std::string_view tokens[2];
+        const int count = VyxTokens(line.Content(), tokens, 2);
+        if (count > 0 && tokens[0] == "3DPL")
+            inPolyline = true;
+        else if (inPolyline && count >= 2)
+            box.Add(VyxNumber(tokens[0].data(), line.end), VyxNumber(tokens[1].data(), line.end));
+        cursor.Advance(line);
+    }
+    return box;
 }
 
 void VyxBox::Add(double x, double y, double margin)
@@ -44,23 +86,15 @@ void VyxBox::Add(const VyxBox& other)
     y1 = std::max(y1, other.y1);
 }
 
-VyxBox ShapeBox(const VyxShape& shape)
+VyxBox ShapeBox(const VyxShape& shape, std::vector<VyxPoint>& scratch)
 {
     VyxBox box;
     if (shape.kind == VyxShape::Polygon)
-        for (const VyxPoint& p : shape.points) box.Add(p.x, p.y);
+        for (const VyxPoint& p : ShapePoints(shape, scratch)) box.Add(p.x, p.y);
     else if (shape.kind == VyxShape::Circle)
         box.Add(shape.cx, shape.cy, std::fabs(shape.radius));
     else
         for (const VyxPathPoint& p : shape.pathPoints) box.Add(p.x, p.y, std::fabs(p.width) * 0.5);
-    return box;
-}
-
-VyxBox RecordBox(const VyxRecord& record)
-{
-    VyxBox box;
-    for (const VyxShape& shape : record.shapes) box.Add(ShapeBox(shape));
-    for (const VyxPoint& p : record.polyline) box.Add(p.x, p.y);
     return box;
 }
 

@@ -23,6 +23,19 @@ struct VyxPathPoint {
 
 using PointSpan = Span<VyxPoint>;
 
+// An axis-aligned box: x0, y0, x1, y1; empty while x0 > x1.
+struct VyxBox {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    bool Empty() const { return x0 > x1; }
+    void Add(double x, double y, double margin = 0.0);
+    void Add(const VyxBox& other);
+    bool Meets(const VyxBox& other) const
+    {
+        return x0 <= other.x1 && other.x0 <= x1 && y0 <= other.y1 && other.y0 <= y1;
+    }
+};
+
+
 // Whole lines of the model's text, each with its line end.
 class TextLines {
 public:
@@ -41,7 +54,9 @@ private:
 struct VyxShape {
     enum Kind { Polygon, Circle, Path };
     Kind kind = Polygon;
-    PointSpan points;                         // Polygon
+    // Polygon: a made polygon's points; a polygon as read keeps its points
+    // in its text, where ShapePoints reads them when they are needed.
+    PointSpan points;
     double cx = 0.0, cy = 0.0, radius = 0.0;  // Circle
     int sides = 0;                            // Circle: 0 when the line gives none
     std::string_view endStyle;                // Path: FLUSH, HALF-SQUARE or HALF-ROUND
@@ -56,7 +71,7 @@ struct VyxRecord {
     std::string_view zFrom, zTo;      // the EXTR line's z texts, kept as written
     Span<VyxShape> shapes;
     TextLines rest;                   // a 3DPL block and anything after the shapes
-    PointSpan polyline;               // x and y of the 3DPL block's points
+    VyxBox box;                       // of every shape and of the 3DPL block's x and y
     std::string_view text;            // every line as read
     int net = 0;
     bool hasNet = false;
@@ -96,26 +111,19 @@ struct VyxModel {
 
 // A polygon shape made by the library, its points kept in the model.
 VyxShape MadePolygon(VyxModel& model, PointSpan points);
-// Puts the shapes in the model's store as the record's shapes.
+// Puts the shapes in the model's store as the record's shapes; the record's box follows.
 void SetShapes(VyxModel& model, VyxRecord& record, const std::vector<VyxShape>& shapes);
-
-// An axis-aligned box: x0, y0, x1, y1; empty while x0 > x1.
-struct VyxBox {
-    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-    bool Empty() const { return x0 > x1; }
-    void Add(double x, double y, double margin = 0.0);
-    void Add(const VyxBox& other);
-    bool Meets(const VyxBox& other) const
-    {
-        return x0 <= other.x1 && other.x0 <= x1 && y0 <= other.y1 && other.y0 <= y1;
-    }
-};
+// A polygon's points: its own when made, else read from its text into scratch.
+PointSpan ShapePoints(const VyxShape& shape, std::vector<VyxPoint>& scratch);
 
 // Corners of one shape (a path grown by half its widths).
-VyxBox ShapeBox(const VyxShape& shape);
+VyxBox ShapeBox(const VyxShape& shape, std::vector<VyxPoint>& scratch);
+// Corners of the x and y of the 3-D polyline in a record's rest: the points
+// that follow its "3DPL n" line.
+VyxBox PolylineBox(const TextLines& rest);
 // Corners of every shape of a record and of its 3-D polyline's x and y;
 // empty when the record has none.
-VyxBox RecordBox(const VyxRecord& record);
+inline const VyxBox& RecordBox(const VyxRecord& record) { return record.box; }
 // The largest absolute x or y of any shape, path (with its width), polyline
 // or window; 0 for a model without geometry.
 double LargestCoordinate(const VyxModel& model);

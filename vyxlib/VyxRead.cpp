@@ -1,6 +1,7 @@
 #include "vyxlib/VyxRead.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "utility/NumberRead.h"
@@ -197,30 +198,22 @@ private:
             shapes_.clear();
             while (!cursor_.AtEnd()) {
                 VyxShape shape;
-                const int read = Shape(shape);
+                const int read = Shape(shape, record.box);
                 if (read < 0) return false;
                 if (read == 0) break;
                 shapes_.push_back(shape);
             }
-            SetShapes(model_, record, shapes_);
+            record.shapes = model_.shapes.Copy(shapes_.data(), shapes_.size());
         }
         const char* restStart = cursor_.Position();
-        polyline_.clear();
-        bool inPolyline = false;
         while (!cursor_.AtEnd()) {
             const VyxLine line = cursor_.Peek();
             if (EndsRecord(line)) break;
-            Tokens t(line);
-            // A 3-D polyline's points follow its "3DPL n" line; their x and y count for the record's box.
-            if (t.Is(0, "3DPL"))
-                inPolyline = true;
-            else if (inPolyline && t.count >= 2)
-                polyline_.push_back({t.Real(0), t.Real(1)});
             cursor_.Advance(line);
         }
-        record.polyline = model_.points.Copy(polyline_.data(), polyline_.size());
         const char* end = cursor_.Position();
         record.rest = TextLines(std::string_view(restStart, static_cast<size_t>(end - restStart)));
+        record.box.Add(PolylineBox(record.rest));
         record.text = std::string_view(start, static_cast<size_t>(end - start));
         model_.items.push_back({std::string_view(), static_cast<int>(model_.records.size())});
         model_.records.push_back(record);
@@ -228,7 +221,7 @@ private:
     }
 
     // 1 with a shape read, 0 when the line is no shape, -1 on an error.
-    int Shape(VyxShape& shape)
+    int Shape(VyxShape& shape, VyxBox& box)
     {
         const char* start = cursor_.Position();
         const VyxLine line = cursor_.Peek();
@@ -244,12 +237,13 @@ private:
             shape.cy = t.Real(2);
             shape.radius = t.Real(3);
             shape.sides = t.Int(4, 0);
+            box.Add(shape.cx, shape.cy, std::fabs(shape.radius));
             cursor_.Advance(line);
         } else if (t.Is(0, "2DPG") || t.Is(0, "PATH")) {
             const bool path = t.Is(0, "PATH");
             shape.kind = path ? VyxShape::Path : VyxShape::Polygon;
             if (path) shape.endStyle = t.View(2);
-            if (!PointBlock(t, shape)) return -1;
+            if (!PointBlock(t, shape, box)) return -1;
         } else {
             return 0;
         }
@@ -258,7 +252,7 @@ private:
     }
 
     // The "2DPG n" or "PATH n style" line at the cursor and its n point lines.
-    bool PointBlock(const Tokens& t, VyxShape& shape)
+    bool PointBlock(const Tokens& t, VyxShape& shape, VyxBox& box)
     {
         const size_t countLine = cursor_.Index();
         const int count = t.Int(1, -1);
@@ -273,7 +267,7 @@ private:
         // whole, and is not given room.
         const size_t n = static_cast<size_t>(count);
         if (n > cursor_.BytesLeft() / 4) return PointBlockError(t, count, countLine, needed, 0);
-        VyxPoint* points = path ? nullptr : model_.points.Take(n);
+        // A polygon's points stay in the text; only its box is kept.
         VyxPathPoint* pathPoints = path ? model_.pathPoints.Take(n) : nullptr;
         for (size_t k = 0; k < n; ++k) {
             double v[3];
@@ -284,15 +278,14 @@ private:
                     return PointBlockError(t, count, countLine, needed, k);
                 cursor_.Advance(line);
             }
-            if (path)
+            if (path) {
                 pathPoints[k] = {v[0], v[1], v[2]};
-            else
-                points[k] = {v[0], v[1]};
+                box.Add(v[0], v[1], std::fabs(v[2]) * 0.5);
+            } else {
+                box.Add(v[0], v[1]);
+            }
         }
-        if (path)
-            shape.pathPoints = Span<VyxPathPoint>(pathPoints, n);
-        else
-            shape.points = PointSpan(points, n);
+        if (path) shape.pathPoints = Span<VyxPathPoint>(pathPoints, n);
         return true;
     }
 
@@ -334,7 +327,6 @@ private:
     std::string& error_;
     const char* spanStart_ = nullptr;
     std::vector<VyxShape> shapes_;    // one record's shapes, reused
-    std::vector<VyxPoint> polyline_;  // one record's polyline, reused
 };
 
 }  // namespace
