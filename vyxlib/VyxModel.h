@@ -68,7 +68,7 @@ struct VyxShape {
 struct VyxRecord {
     TextLines head;                   // "GEOM" up to the geometry line
     bool extruded = false;            // has an "EXTR n z1 z2" line
-    std::string_view zFrom, zTo;      // the EXTR line's z texts, kept as written
+    std::string_view extr;            // the EXTR line, whose z texts are kept as written
     Span<VyxShape> shapes;
     TextLines rest;                   // a 3DPL block and anything after the shapes
     VyxBox box;                       // of every shape and of the 3DPL block's x and y

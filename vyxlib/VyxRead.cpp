@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "utility/NumberRead.h"
+#include "vyxlib/LargePages.h"
 #include "vyxlib/VyxLines.h"
 
 namespace {
@@ -192,8 +193,7 @@ private:
                 return false;
             }
             record.extruded = true;
-            record.zFrom = t.View(2);
-            record.zTo = t.View(3);
+            record.extr = line.Content();
             cursor_.Advance(line);
             shapes_.clear();
             while (!cursor_.AtEnd()) {
@@ -349,8 +349,10 @@ bool ParseVyxBuffer(VyxText text, VyxModel& model, std::string& error)
     bytes[size] = '\0';
     // Room for more records than a file of this size holds in practice, so
     // the list is not copied while it grows; pages never used cost nothing.
-    model.records.reserve(size / 64 + 16);
-    model.items.reserve(size / 64 + 16);
+    model.records.reserve(size / 160 + 16);
+    model.items.reserve(size / 160 + 16);
+    AdviseLargePages(model.records.data(), model.records.capacity() * sizeof(VyxRecord));
+    AdviseLargePages(model.items.data(), model.items.capacity() * sizeof(VyxModel::Item));
     Parser parser(model, error);
     if (!parser.Parse()) {
         model = VyxModel();

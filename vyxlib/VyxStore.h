@@ -4,8 +4,12 @@
 // valid while the model grows or is moved.
 #include <cstddef>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <stdexcept>
 #include <vector>
+
+#include "vyxlib/LargePages.h"
 
 // A run of elements kept elsewhere.
 template <class T>
@@ -34,25 +38,27 @@ private:
 };
 
 // Hands out runs of elements from large blocks; a run never spans two blocks
-// and never moves. Few, large allocations: the heap sees one per block.
+// and never moves. Few, large allocations: the heap sees one per block, and
+// only elements handed out are ever touched.
 template <class T>
 class Store {
+    static_assert(std::is_trivially_destructible<T>::value, "blocks are freed without destructors");
+
 public:
-    // Room for n elements, contiguous; the last such run may be cut back with Trim.
+    // Room for n elements, contiguous and default-made.
     T* Take(size_t n)
     {
         if (blocks_.empty() || used_ + n > capacity_) {
             capacity_ = n > kBlock ? n : kBlock;
-            blocks_.push_back(std::unique_ptr<T[]>(new T[capacity_]));
+            blocks_.push_back(std::unique_ptr<unsigned char[]>(new unsigned char[capacity_ * sizeof(T)]));
+            AdviseLargePages(blocks_.back().get(), capacity_ * sizeof(T));
             used_ = 0;
         }
-        T* run = blocks_.back().get() + used_;
+        T* run = reinterpret_cast<T*>(blocks_.back().get()) + used_;
+        for (size_t i = 0; i < n; ++i) new (run + i) T();
         used_ += n;
-        last_ = run;
         return run;
     }
-    // Keeps only the first n elements of the run Take gave last.
-    void Trim(size_t n) { used_ = static_cast<size_t>(last_ - blocks_.back().get()) + n; }
     Span<T> Copy(const T* data, size_t n)
     {
         T* run = Take(n);
@@ -61,11 +67,10 @@ public:
     }
 
 private:
-    static constexpr size_t kBlock = (size_t(1) << 20) / sizeof(T) + 1;
-    std::vector<std::unique_ptr<T[]>> blocks_;
+    static constexpr size_t kBlock = (size_t(4) << 20) / sizeof(T);
+    std::vector<std::unique_ptr<unsigned char[]>> blocks_;
     size_t used_ = 0;
     size_t capacity_ = 0;
-    T* last_ = nullptr;
 };
 
 // The text of a file, NUL-terminated, in one block that a move keeps in place.
@@ -78,6 +83,7 @@ struct VyxText {
     {
         VyxText text;
         text.bytes.reset(new char[size + 4]);
+        AdviseLargePages(text.bytes.get(), size + 4);
         text.size = size;
         return text;
     }

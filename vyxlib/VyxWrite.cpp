@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "utility/FixedFormat.h"
+#include "vyxlib/VyxLines.h"
 
 namespace {
 
@@ -125,9 +126,11 @@ void WriteRecord(TextOut& out, const VyxRecord& record)
         out.Put("EXTR ");
         PutNumber(out, record.shapes.size());
         out.Put(" ");
-        out.Put(record.zFrom);
+        std::string_view tokens[4];
+        VyxTokens(record.extr, tokens, 4);
+        out.Put(tokens[2]);
         out.Put(" ");
-        out.Put(record.zTo);
+        out.Put(tokens[3]);
         out.LineEnd();
         // Shapes as read keep their lines; shapes made by the library are polygons.
         for (const VyxShape& shape : record.shapes) {
