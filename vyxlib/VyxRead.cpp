@@ -33,13 +33,14 @@ bool IsSectionStart(const Tokens& t)
 bool StartsNumber(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '+'; }
 
 // A line that ends a record: empty, the next record, or a section.
+bool EndsRecord(const Tokens& t) { return t.count == 0 || t.Is(0, "GEOM") || IsSectionStart(t); }
+
 bool EndsRecord(const VyxLine& line)
 {
     const char* p = line.begin;
     while (p < line.end && (*p == ' ' || *p == '\t')) ++p;
     if (p < line.end && StartsNumber(*p)) return false;  // the common point line
-    Tokens t(line);
-    return t.count == 0 || t.Is(0, "GEOM") || IsSectionStart(t);
+    return EndsRecord(Tokens(line));
 }
 
 std::string LineError(size_t lineIndex, const std::string& what)
@@ -173,11 +174,20 @@ private:
         VyxRecord record;
         const char* start = cursor_.Position();
         cursor_.Advance(cursor_.Peek());  // the GEOM line
+        // Each line is split once: its tokens decide where the head ends.
+        bool extruded = false;
         while (!cursor_.AtEnd()) {
             const VyxLine line = cursor_.Peek();
-            if (EndsRecord(line)) break;
             Tokens t(line);
-            if (t.Is(0, "EXTR") || t.Is(0, "3DPL")) break;
+            if (EndsRecord(t) || t.Is(0, "3DPL")) break;
+            if (t.Is(0, "EXTR")) {
+                if (t.count < 4) {
+                    error_ = LineError(cursor_.Index(), "EXTR needs a count and two z values");
+                    return false;
+                }
+                extruded = true;
+                break;
+            }
             if (t.Is(0, "NET") && t.count >= 2) {
                 record.net = t.Int(1, 0);
                 record.hasNet = true;
@@ -185,13 +195,8 @@ private:
             cursor_.Advance(line);
         }
         record.head = TextLines(std::string_view(start, static_cast<size_t>(cursor_.Position() - start)));
-        if (!cursor_.AtEnd() && Tokens(cursor_.Peek()).Is(0, "EXTR")) {
+        if (extruded) {
             const VyxLine line = cursor_.Peek();
-            Tokens t(line);
-            if (t.count < 4) {
-                error_ = LineError(cursor_.Index(), "EXTR needs a count and two z values");
-                return false;
-            }
             record.extruded = true;
             record.extr = line.Content();
             cursor_.Advance(line);
@@ -225,8 +230,8 @@ private:
     {
         const char* start = cursor_.Position();
         const VyxLine line = cursor_.Peek();
-        if (EndsRecord(line)) return 0;
         Tokens t(line);
+        if (EndsRecord(t)) return 0;
         if (t.Is(0, "2DCR")) {
             if (t.count < 4) {
                 error_ = LineError(cursor_.Index(), "2DCR needs a centre and a radius");
