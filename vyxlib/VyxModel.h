@@ -54,11 +54,11 @@ private:
 struct VyxShape {
     enum Kind { Polygon, Circle, Path };
     Kind kind = Polygon;
+    int sides = 0;                            // Circle: 0 when the line gives none
     // Polygon: a made polygon's points; a polygon as read keeps its points
     // in its text, where ShapePoints reads them when they are needed.
     PointSpan points;
     double cx = 0.0, cy = 0.0, radius = 0.0;  // Circle
-    int sides = 0;                            // Circle: 0 when the line gives none
     std::string_view endStyle;                // Path: FLUSH, HALF-SQUARE or HALF-ROUND
     Span<VyxPathPoint> pathPoints;            // Path
     // The shape's lines as read; empty for a shape the library made.
@@ -67,13 +67,13 @@ struct VyxShape {
 
 struct VyxRecord {
     TextLines head;                   // "GEOM" up to the geometry line
-    bool extruded = false;            // has an "EXTR n z1 z2" line
     std::string_view extr;            // the EXTR line, whose z texts are kept as written
     Span<VyxShape> shapes;
     TextLines rest;                   // a 3DPL block and anything after the shapes
     VyxBox box;                       // of every shape and of the 3DPL block's x and y
     std::string_view text;            // every line as read
     int net = 0;
+    bool extruded = false;            // has an "EXTR n z1 z2" line
     bool hasNet = false;
     bool changed = false;             // written from the fields, not from text
     bool dropped = false;
