@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 
 #include "vyxlib/BooleanCheck.h"
 #include "vyxlib/PathsToPolygons.h"
@@ -64,6 +65,44 @@ void kuvCVyx::CheckBoolean()
     Report(100);
 }
 
+namespace {
+
+// Hands the writer's pieces to a file stream.
+VyxSink StreamSink(std::ofstream& out)
+{
+    return [&out](const char* data, size_t size) {
+        out.write(data, static_cast<std::streamsize>(size));
+        return static_cast<bool>(out);
+    };
+}
+
+// The text goes to a temporary file beside the target, which takes the
+// target's place only when it is complete.
+bool WriteBeside(const std::string& target, const std::function<void(std::ofstream&)>& write, std::string& error)
+{
+    const std::string temporary = target + ".vyxtmp";
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        error = "Cannot open file \"" + temporary + "\" for writing";
+        return false;
+    }
+    write(out);
+    out.close();
+    if (!out) {
+        std::remove(temporary.c_str());
+        error = "Cannot write file \"" + temporary + "\"";
+        return false;
+    }
+    if (!ReplaceFileWith(temporary.c_str(), target.c_str())) {
+        std::remove(temporary.c_str());
+        error = "Cannot replace \"" + target + "\"";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int kuvCVyx::WriteVyxFile(const char* path, const char* description, const char* creator)
 {
     std::string target = path ? path : "";
@@ -76,30 +115,10 @@ int kuvCVyx::WriteVyxFile(const char* path, const char* description, const char*
         return 1;
     }
     Report(0);
-    const std::string temporary = target + ".vyxtmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            error_ = "Cannot open file \"" + temporary + "\" for writing";
-            return 1;
-        }
-        // The text streams through the writer's one buffer, never whole in memory.
-        WriteVyxText(model_, description, creator, HistoryTimeNow(), [&out](const char* data, size_t size) {
-            out.write(data, static_cast<std::streamsize>(size));
-            return static_cast<bool>(out);
-        });
-        out.close();
-        if (!out) {
-            std::remove(temporary.c_str());
-            error_ = "Cannot write file \"" + temporary + "\"";
-            return 1;
-        }
-    }
-    if (!ReplaceFileWith(temporary.c_str(), target.c_str())) {
-        std::remove(temporary.c_str());
-        error_ = "Cannot replace \"" + target + "\"";
-        return 1;
-    }
+    // The text streams through the writer's one buffer, never whole in memory.
+    const std::string time = HistoryTimeNow();
+    const auto write = [&](std::ofstream& out) { WriteVyxText(model_, description, creator, time, StreamSink(out)); };
+    if (!WriteBeside(target, write, error_)) return 1;
     Report(100);
     error_.clear();
     return 0;
