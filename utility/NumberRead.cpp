@@ -39,7 +39,7 @@ constexpr std::uint64_t kExactMantissaLimit = std::uint64_t(1) << 53;
 // conversion gives too, at a fraction of its cost. Needs plain double
 // arithmetic (no wider intermediate precision). False leaves the text to the
 // general conversion.
-bool ReadPlainDecimal(const char* p, double& value)
+bool ReadPlainDecimal(const char* p, double& value, const char*& end)
 {
 #if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
     bool negative = false;
@@ -57,17 +57,20 @@ bool ReadPlainDecimal(const char* p, double& value)
     if (mantissa > kExactMantissaLimit || fraction > 22) return false;
     value = static_cast<double>(mantissa) / kExactPowers[fraction];
     if (negative) value = -value;
+    end = p;
     return true;
 #else
     (void)p;
     (void)value;
+    (void)end;
     return false;
 #endif
 }
 
 // Any decimal, through the standard conversion of the digits found.
-double ReadGeneralDecimal(const char* p)
+double ReadGeneralDecimal(const char* p, const char*& end)
 {
+    end = p;
     bool negative = false;
     if (*p == '+' || *p == '-') {
         negative = (*p == '-');
@@ -112,6 +115,7 @@ double ReadGeneralDecimal(const char* p)
             q = e;
         }
     }
+    end = q;
     double value = 0.0;
     auto result = std::from_chars(start, q, value, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
@@ -128,11 +132,20 @@ double ReadGeneralDecimal(const char* p)
 
 double ReadDouble(const char* text)
 {
+    const char* end = text;
+    return ReadDouble(text, &end);
+}
+
+double ReadDouble(const char* text, const char** end)
+{
+    *end = text;
     if (!text) return 0.0;
     const char* p = SkipSpace(text);
     double value;
-    if (ReadPlainDecimal(p, value)) return value;
-    return ReadGeneralDecimal(p);
+    if (ReadPlainDecimal(p, value, *end)) return value;
+    value = ReadGeneralDecimal(p, *end);
+    if (*end == p) *end = text;
+    return value;
 }
 
 int ReadIntInBase(const char* text, int base)

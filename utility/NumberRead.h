@@ -7,6 +7,9 @@
 // Optional sign, digits, optional '.' and digits, optional exponent;
 // correctly rounded. Out of range gives +-infinity or a signed zero.
 double ReadDouble(const char* text);
+// The same, and *end just past the number read (text when there was none),
+// for readers that go on from there.
+double ReadDouble(const char* text, const char** end);
 
 // Optional sign and decimal digits, saturated to the int range.
 int ReadInt(const char* text);

@@ -3,7 +3,8 @@
 #include "vyxlib/ProgressSink.h"
 #include "vyxlib/VyxModel.h"
 
-// Net entries keep only the records that meet a net's grown box; window
-// entries clip every 2-D shape to their union and drop records left empty;
-// overlapping polygons of one record are united. A second run changes nothing.
+// Window entries clip every 2-D shape to their union and drop records left
+// empty; overlapping polygons of one record are united; then net entries keep
+// only the records that meet a net's grown box, the boxes taken from the
+// shapes as clipped. A second run changes nothing.
 void CheckModelBooleans(VyxModel& model, const ProgressSink& progress);

@@ -27,7 +27,7 @@ Ring HalfRound(const VyxPoint& centre, double dx, double dy, double radius)
 
 }  // namespace
 
-EndStyle ParseEndStyle(const std::string& word)
+EndStyle ParseEndStyle(std::string_view word)
 {
     if (word == "FLUSH") return EndStyle::Flush;
     if (word == "HALF-SQUARE") return EndStyle::HalfSquare;
@@ -44,7 +44,7 @@ Ring CirclePolygon(double cx, double cy, double radius, int sides, double startA
     return ring;
 }
 
-std::vector<Ring> PathPieces(const std::vector<VyxPathPoint>& points, EndStyle style)
+std::vector<Ring> PathPieces(Span<VyxPathPoint> points, EndStyle style)
 {
     std::vector<Ring> pieces;
     std::vector<Segment> segments;

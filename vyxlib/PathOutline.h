@@ -1,6 +1,6 @@
 #pragma once
 // Outlines of traces and circles as polygons.
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "vyxlib/ShapeSet.h"
@@ -8,7 +8,7 @@
 enum class EndStyle { Flush, HalfSquare, HalfRound };
 
 // The writer's words; any other word is a round end, as the writer maps them.
-EndStyle ParseEndStyle(const std::string& word);
+EndStyle ParseEndStyle(std::string_view word);
 
 // A regular polygon through the circle, its first vertex at startAngle (radians).
 Ring CirclePolygon(double cx, double cy, double radius, int sides, double startAngle = 0.0);
@@ -16,4 +16,4 @@ Ring CirclePolygon(double cx, double cy, double radius, int sides, double startA
 // Pieces whose union is the path's outline: one rectangle per segment with the
 // segment's width, the ends as the style asks (round parts with 16 sides) and
 // the joints filled (bevelled, or rounded for round ends).
-std::vector<Ring> PathPieces(const std::vector<VyxPathPoint>& points, EndStyle style);
+std::vector<Ring> PathPieces(Span<VyxPathPoint> points, EndStyle style);

@@ -7,13 +7,14 @@ void ConvertPathsToPolygons(VyxModel& model, const ProgressSink& progress)
 {
     const double scale = ChooseScale(LargestCoordinate(model));
     StepCounter steps(progress, model.records.size());
+    std::vector<VyxShape> shapes;
     for (VyxRecord& record : model.records) {
         steps.Step();
-        std::vector<VyxShape> shapes;
+        shapes.clear();
         bool changed = false;
-        for (VyxShape& shape : record.shapes) {
+        for (const VyxShape& shape : record.shapes) {
             if (shape.kind != VyxShape::Path) {
-                shapes.push_back(std::move(shape));
+                shapes.push_back(shape);
                 continue;
             }
             ShapeSet outline(scale);
@@ -22,10 +23,11 @@ void ConvertPathsToPolygons(VyxModel& model, const ProgressSink& progress)
                 one.Add(piece);
                 outline.Unite(one);
             }
-            for (const Ring& ring : outline.Rings()) shapes.push_back(MadePolygon(ring));
+            for (const Ring& ring : outline.Rings()) shapes.push_back(MadePolygon(model, ring));
             changed = true;
         }
-        record.shapes = std::move(shapes);
-        if (changed) record.changed = true;
+        if (!changed) continue;
+        SetShapes(model, record, shapes);
+        record.changed = true;
     }
 }

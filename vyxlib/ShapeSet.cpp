@@ -71,7 +71,7 @@ ShapeSet& ShapeSet::operator=(const ShapeSet& other)
 }
 ShapeSet::~ShapeSet() = default;
 
-void ShapeSet::Add(const Ring& ring)
+void ShapeSet::Add(PointSpan ring)
 {
     if (ring.size() < 3) return;
     std::vector<GridPoint> points;

@@ -22,7 +22,7 @@ public:
     ShapeSet& operator=(const ShapeSet& other);
     ~ShapeSet();
 
-    void Add(const Ring& ring);
+    void Add(PointSpan ring);
     void Unite(const ShapeSet& other);
     void Intersect(const ShapeSet& other);
     // Twice the area in grid units, of the set's clean polygons; exact.

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
+#include <functional>
 
 #include "vyxlib/BooleanCheck.h"
 #include "vyxlib/PathsToPolygons.h"
@@ -28,21 +28,24 @@ int kuvCVyx::ReadVyxFile(const char* path, const KUV_Vyx_APPEND*)
     model_ = VyxModel();
     loaded_ = false;
     std::string name = path ? path : "";
-    std::ifstream in(name, std::ios::binary);
+    std::ifstream in(name, std::ios::binary | std::ios::ate);
     if (name.empty() || !in) {
         error_ = "Cannot open file \"" + name + "\" for reading";
         return 1;
     }
     Report(0);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
+    // The whole file in one block that the model keeps: read once, never copied.
+    const std::streamoff size = in.tellg();
+    VyxText text = VyxText::WithRoom(size > 0 ? static_cast<size_t>(size) : 0);
+    in.seekg(0);
+    in.read(text.bytes.get(), static_cast<std::streamsize>(text.size));
+    if (size < 0 || in.gcount() != static_cast<std::streamsize>(text.size)) {
         error_ = "Cannot read file \"" + name + "\"";
         return 1;
     }
     Report(50);
     std::string why;
-    if (!ParseVyxText(text.str(), model_, why)) {
+    if (!ParseVyxBuffer(std::move(text), model_, why)) {
         model_ = VyxModel();
         error_ = "\"" + name + "\": " + why;
         return 1;
@@ -64,10 +67,19 @@ void kuvCVyx::CheckBoolean()
 
 namespace {
 
-// The whole text goes to a new file beside the target, which takes the
+// Hands the writer's pieces to a file stream.
+VyxSink StreamSink(std::ofstream& out)
+{
+    return [&out](const char* data, size_t size) {
+        out.write(data, static_cast<std::streamsize>(size));
+        return static_cast<bool>(out);
+    };
+}
+
+// The text goes to a new file beside the target, which takes the
 // target's place only when it is complete: a failed write leaves the target
 // as it was and removes the temporary.
-bool WriteBeside(const std::string& target, const std::string& text, std::string& error)
+bool WriteBeside(const std::string& target, const std::function<void(std::ofstream&)>& write, std::string& error)
 {
     CReplacingFile file(target);
     if (!file.Reserve()) {
@@ -75,7 +87,7 @@ bool WriteBeside(const std::string& target, const std::string& text, std::string
         return false;
     }
     std::ofstream out(file.Temporary(), std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    write(out);
     out.close();
     if (!out) {
         error = "Cannot write file \"" + target + "\"";
@@ -102,9 +114,10 @@ int kuvCVyx::WriteVyxFile(const char* path, const char* description, const char*
         return 1;
     }
     Report(0);
-    const std::string text = FormatVyxText(model_, description, creator, HistoryTimeNow());
-    Report(50);
-    if (!WriteBeside(target, text, error_)) return 1;
+    // The text streams through the writer's one buffer, never whole in memory.
+    const std::string time = HistoryTimeNow();
+    const auto write = [&](std::ofstream& out) { WriteVyxText(model_, description, creator, time, StreamSink(out)); };
+    if (!WriteBeside(target, write, error_)) return 1;
     Report(100);
     error_.clear();
     return 0;

@@ -24,7 +24,7 @@ inline std::string VyxHeader(const std::string& booleanEntries = "")
            "\nBOOLEAN\n" + booleanEntries + "\nGEOMETRIES\n\n";
 }
 
-inline double RingArea(const std::vector<VyxPoint>& ring)
+inline double RingArea(PointSpan ring)
 {
     double sum = 0.0;
     for (size_t i = 0; i < ring.size(); ++i) {
