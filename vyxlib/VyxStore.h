@@ -73,16 +73,31 @@ private:
     size_t capacity_ = 0;
 };
 
+// How a text block is given back: heap memory, or a view of a file together
+// with the file's handle, which keeps other programs from writing the file
+// while the view is in use.
+struct TextRelease {
+    void (*release)(char* data, size_t length, void* hold) = nullptr;
+    size_t length = 0;
+    void* hold = nullptr;
+    void operator()(char* data) const
+    {
+        if (release) release(data, length, hold);
+    }
+};
+
 // The text of a file, NUL-terminated, in one block that a move keeps in place.
 struct VyxText {
-    std::unique_ptr<char[]> bytes;
+    std::unique_ptr<char[], TextRelease> bytes;
     size_t size = 0;
     // A block for a text of size bytes, with room for the line end and NUL
     // the reader may add.
     static VyxText WithRoom(size_t size)
     {
         VyxText text;
-        text.bytes.reset(new char[size + 4]);
+        TextRelease release;
+        release.release = [](char* data, size_t, void*) { delete[] data; };
+        text.bytes = std::unique_ptr<char[], TextRelease>(new char[size + 4], release);
         AdviseLargePages(text.bytes.get(), size + 4);
         text.size = size;
         return text;

@@ -9,7 +9,9 @@
 #include "vyxlib/ProgressBarStep.h"
 #include "vyxlib/VyxRead.h"
 #include "vyxlib/VyxWrite.h"
+#include "utility/FilePrimitives.h"
 #include "utility/ReplacingFile.h"
+#include "vyxlib/FileView.h"
 
 kuvCVyx::kuvCVyx() = default;
 kuvCVyx::~kuvCVyx() = default;
@@ -23,31 +25,46 @@ void kuvCVyx::Report(int percent)
     if (bar_) MoveProgressBar(bar_, percent);
 }
 
+namespace {
+
+// The whole file in one block that the model keeps, read once and never copied.
+bool ReadWholeFile(const std::string& name, VyxText& text, std::string& error)
+{
+    std::ifstream in(name, std::ios::binary | std::ios::ate);
+    if (name.empty() || !in) {
+        error = "Cannot open file \"" + name + "\" for reading";
+        return false;
+    }
+    const std::streamoff size = in.tellg();
+    text = VyxText::WithRoom(size > 0 ? static_cast<size_t>(size) : 0);
+    in.seekg(0);
+    in.read(text.bytes.get(), static_cast<std::streamsize>(text.size));
+    if (size < 0 || in.gcount() != static_cast<std::streamsize>(text.size)) {
+        error = "Cannot read file \"" + name + "\"";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int kuvCVyx::ReadVyxFile(const char* path, const KUV_Vyx_APPEND*)
 {
     model_ = VyxModel();
     loaded_ = false;
-    std::string name = path ? path : "";
-    std::ifstream in(name, std::ios::binary | std::ios::ate);
-    if (name.empty() || !in) {
-        error_ = "Cannot open file \"" + name + "\" for reading";
-        return 1;
-    }
+    source_ = path ? path : "";
     Report(0);
-    // The whole file in one block that the model keeps: read once, never copied.
-    const std::streamoff size = in.tellg();
-    VyxText text = VyxText::WithRoom(size > 0 ? static_cast<size_t>(size) : 0);
-    in.seekg(0);
-    in.read(text.bytes.get(), static_cast<std::streamsize>(text.size));
-    if (size < 0 || in.gcount() != static_cast<std::streamsize>(text.size)) {
-        error_ = "Cannot read file \"" + name + "\"";
-        return 1;
+    // A view of the file spares copying it into fresh memory; a file that
+    // cannot be viewed is read.
+    VyxText text;
+    if (source_.empty() || !ViewFile(source_.c_str(), text)) {
+        if (!ReadWholeFile(source_, text, error_)) return 1;
     }
     Report(50);
     std::string why;
     if (!ParseVyxBuffer(std::move(text), model_, why)) {
         model_ = VyxModel();
-        error_ = "\"" + name + "\": " + why;
+        error_ = "\"" + source_ + "\": " + why;
         return 1;
     }
     if (!preservePaths_)
@@ -78,8 +95,9 @@ VyxSink StreamSink(std::ofstream& out)
 
 // The text goes to a new file beside the target, which takes the
 // target's place only when it is complete: a failed write leaves the target
-// as it was and removes the temporary.
-bool WriteBeside(const std::string& target, const std::function<void(std::ofstream&)>& write, std::string& error)
+// as it was and removes the temporary. beforeReplace runs between the two.
+bool WriteBeside(const std::string& target, const std::function<void(std::ofstream&)>& write,
+                 const std::function<void()>& beforeReplace, std::string& error)
 {
     CReplacingFile file(target);
     if (!file.Reserve()) {
@@ -93,6 +111,7 @@ bool WriteBeside(const std::string& target, const std::function<void(std::ofstre
         error = "Cannot write file \"" + target + "\"";
         return false;
     }
+    beforeReplace();
     if (!file.Replace()) {
         error = "Cannot replace \"" + target + "\"";
         return false;
@@ -114,10 +133,20 @@ int kuvCVyx::WriteVyxFile(const char* path, const char* description, const char*
         return 1;
     }
     Report(0);
+    // Written over the file it was read from, the model's text is that
+    // file's view, which must let go of the file before it can be replaced;
+    // the object is then empty, as before a read.
+    const bool inPlace = IsSameFile(target.c_str(), source_.c_str());
+    if (inPlace) LetGoOfFile(model_.source);
+    const auto release = [&]() {
+        if (!inPlace) return;
+        model_ = VyxModel();
+        loaded_ = false;
+    };
     // The text streams through the writer's one buffer, never whole in memory.
     const std::string time = HistoryTimeNow();
     const auto write = [&](std::ofstream& out) { WriteVyxText(model_, description, creator, time, StreamSink(out)); };
-    if (!WriteBeside(target, write, error_)) return 1;
+    if (!WriteBeside(target, write, release, error_)) return 1;
     Report(100);
     error_.clear();
     return 0;

@@ -22,6 +22,7 @@ public:
     void CheckBoolean();
     // Writes to a temporary file beside path and puts it in place only when
     // complete; 0 on success, non-zero with the reason in GetErrorText.
+    // Written over the file it was read from, the object is empty afterwards.
     int WriteVyxFile(const char* path, const char* description, const char* creator);
 
     const char* GetErrorText() const { return error_.c_str(); }
@@ -35,4 +36,5 @@ private:
     bool preservePaths_ = true;
     CProgressCtrl* bar_ = nullptr;
     std::string error_;
+    std::string source_;  // the path read, whose view the model may still be
 };

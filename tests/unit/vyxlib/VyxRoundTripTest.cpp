@@ -113,4 +113,40 @@ TEST(VyxRoundTrip, LibraryWritesThroughTemporaryFileAndReplacesTarget)
     for (const auto& entry : std::filesystem::directory_iterator(dir)) files += entry.is_regular_file() ? 1 : 0;
     EXPECT_EQ(files, 1) << "no temporary file stays behind";
 }
+// The file's text is a view of the file when its last page has room for the
+// line end and NUL the reader adds, and a copy otherwise: both must give the
+// same file, also written over the file it came from.
+TEST(VyxRoundTrip, FilesFillingTheirLastPageOrNotGiveTheSameRewrite)
+{
+    constexpr size_t kPage = 4096;
+    const std::string dir = ScratchDir("vyx_pages");
+    const std::string target = dir + "/board.Vyx";
+    const std::string sample = ReadWholeFile(SourcePath("tests/data/vyx/sample.vyx"));
+    for (const char* end : {"\n", "\r\n"}) {
+        for (bool finalEnd : {true, false}) {
+            for (size_t room : {0, 1, 2, 3, 4, 100}) {
+                std::string original = WithLineEnd(sample, end);
+                // A last line of padding leaves `room` bytes free in the last page.
+                const std::string tail = finalEnd ? end : "";
+                const size_t bare = original.size() + tail.size() + 1;
+                const size_t pad = (2 * kPage - (bare + room) % kPage) % kPage;
+                original += std::string(pad + 1, 'x') + tail;
+                ASSERT_EQ((kPage - original.size() % kPage) % kPage, room);
+                WriteWholeFile(target, original);
+                SCOPED_TRACE(std::string(end == std::string("\n") ? "LF" : "CR LF") + (finalEnd ? "" : ", no final line end") +
+                             ", room " + std::to_string(room));
+
+                kuvCVyx vyx;
+                ASSERT_EQ(vyx.ReadVyxFile(target.c_str(), nullptr), 0) << vyx.GetErrorText();
+                ASSERT_EQ(vyx.WriteVyxFile(target.c_str(), "desc", "Tester v1"), 0) << vyx.GetErrorText();
+                const std::string rewritten = ReadWholeFile(target);
+                std::smatch match;
+                ASSERT_TRUE(std::regex_search(rewritten, match, std::regex("2 Tester v1 \\[[^\\]]+\\]")));
+                EXPECT_EQ(rewritten, Expected(original, end, match[0].str()));
+                EXPECT_TRUE(vyx.Model().records.empty()) << "written over its own file, the object lets go of it";
+                EXPECT_NE(vyx.WriteVyxFile(target.c_str(), "desc", "Tester v1"), 0);
+            }
+        }
+    }
+}
 }  // namespace
