@@ -61,7 +61,20 @@ best_of() {
   done
 }
 
-declare -A translation vyxbool peak program timed_out
+# Wall time of one whole program under Wine, within the time limit; sets
+# elapsed, or prints why there is none and fails.
+time_program() {
+  local name=$1 start
+  shift
+  start=$(date +%s.%N)
+  if ! run_limited "$name" "$root/scripts/wine-run.sh" "$@" >/dev/null; then
+    echo "${line:-failed}"
+    return 1
+  fi
+  elapsed=$(calc %.3f "$(date +%s.%N) - $start")
+}
+
+declare -A translation vyxbool peak program translator timed_out
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo -n "native: "; "$native/fresh_memory"
 echo -n "wine:   "; "$root/scripts/wine-run.sh" "$win/fresh_memory.exe"
@@ -104,22 +117,25 @@ for size in $sizes; do
       echo "${label}Vyx $vyxMB MB: VyxBool ${vyxbool[$key]} s, translation ${translation[$key]} s," \
         "ratio $(calc %.2f "${vyxbool[$key]} / ${translation[$key]}"), peak ${peak[$key]}x the Vyx file"
     done
-    # The program itself, once, as the user starts it after a translation.
+    # The two programs themselves, once each, as "-circz:" runs them: the
+    # translator, then the post-processor over its output in place. Both
+    # times include Wine's process start.
     if [ -n "${vyxbool[wine $seed $size]:-}" ]; then
-      echo -n "wine:   vyxbool64.exe: "
-      start=$(date +%s.%N)
-      if run_limited vyxbool64.exe "$root/scripts/wine-run.sh" "$win/vyxbool64.exe" "Z:$data/layout-$size-s$seed.wine.Vyx" \
-        "-o:Z:$data/layout-$size-s$seed.exe.Vyx" >/dev/null; then
-        program[$seed:$size]=$(calc %.3f "$(date +%s.%N) - $start")
-        echo "${program[$seed:$size]} s, $(calc %.2f "${program[$seed:$size]} / ${translation[wine $seed $size]}")x" \
-          "the translation"
-      else
-        echo "${line:-failed}"
+      exe_vyx=Z:$data/layout-$size-s$seed.exe.Vyx
+      echo -n "wine:   Apx2Vyx.exe: "
+      if time_program Apx2Vyx.exe "$win/Apx2Vyx.exe" "Z:$input" -silent "-o:$exe_vyx"; then
+        translator[$seed:$size]=$elapsed
+        echo "$elapsed s"
+        echo -n "wine:   vyxbool64.exe: "
+        if time_program vyxbool64.exe "$win/vyxbool64.exe" "$exe_vyx" "-o:$exe_vyx"; then
+          program[$seed:$size]=$elapsed
+          echo "$elapsed s, $(calc %.2f "$elapsed / ${translator[$seed:$size]}")x Apx2Vyx.exe"
+        fi
       fi
     else
-      echo "wine:   vyxbool64.exe not run: bench_vyxbool gave no result"
+      echo "wine:   Apx2Vyx.exe and vyxbool64.exe not run: bench_vyxbool gave no result"
     fi
-    rm -f "$data/layout-$size-s$seed".*.Vyx "$data/layout-$size-s$seed".*.vyxtmp
+    rm -f "$data/layout-$size-s$seed".*.Vyx "$data/layout-$size-s$seed".*.Vyx.txt
   done
 done
 
@@ -161,10 +177,10 @@ for seed in $seeds; do
       exe+="${exe:+,} $size MB no result" exe_ok=0
       continue
     fi
-    exe+="${exe:+,} $size MB ${program[$seed:$size]} s"
-    below "${translation[wine $seed $size]}" "${program[$seed:$size]}" && exe_ok=0
+    exe+="${exe:+,} $size MB ${program[$seed:$size]} s / ${translator[$seed:$size]} s"
+    below "${translator[$seed:$size]}" "${program[$seed:$size]}" && exe_ok=0
   done
-  echo "seed $seed wine: vyxbool64.exe (whole process) <= translation:$exe: $(verdict $exe_ok)"
+  echo "seed $seed wine: vyxbool64.exe <= Apx2Vyx.exe (whole processes):$exe: $(verdict $exe_ok)"
 done
 
 echo "== Google Benchmark, stack-up-heavy layout (native)"
