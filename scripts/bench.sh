@@ -61,17 +61,21 @@ best_of() {
   done
 }
 
-# Wall time of one whole program under Wine, within the time limit; sets
-# elapsed, or prints why there is none and fails.
+# Wall time of one whole program under Wine, the best of $runs runs within
+# the time limit; sets elapsed, or prints why there is none and fails.
 time_program() {
-  local name=$1 start
+  local name=$1 start took
   shift
-  start=$(date +%s.%N)
-  if ! run_limited "$name" "$root/scripts/wine-run.sh" "$@" >/dev/null; then
-    echo "${line:-failed}"
-    return 1
-  fi
-  elapsed=$(calc %.3f "$(date +%s.%N) - $start")
+  elapsed=
+  for _ in $(seq "$runs"); do
+    start=$(date +%s.%N)
+    if ! run_limited "$name" "$root/scripts/wine-run.sh" "$@" >/dev/null; then
+      echo "${line:-failed}"
+      return 1
+    fi
+    took=$(calc %.3f "$(date +%s.%N) - $start")
+    if [ -z "$elapsed" ] || below "$took" "$elapsed"; then elapsed=$took; fi
+  done
 }
 
 declare -A translation vyxbool peak program translator timed_out
@@ -117,9 +121,9 @@ for size in $sizes; do
       echo "${label}Vyx $vyxMB MB: VyxBool ${vyxbool[$key]} s, translation ${translation[$key]} s," \
         "ratio $(calc %.2f "${vyxbool[$key]} / ${translation[$key]}"), peak ${peak[$key]}x the Vyx file"
     done
-    # The two programs themselves, once each, as "-circz:" runs them: the
-    # translator, then the post-processor over its output in place. Both
-    # times include Wine's process start.
+    # The two programs themselves, as a user runs them: the translator, then
+    # the post-processor on its output (written beside it, so that every run
+    # reads the same file). Both times include Wine's process start.
     if [ -n "${vyxbool[wine $seed $size]:-}" ]; then
       exe_vyx=Z:$data/layout-$size-s$seed.exe.Vyx
       echo -n "wine:   Apx2Vyx.exe: "
@@ -127,7 +131,7 @@ for size in $sizes; do
         translator[$seed:$size]=$elapsed
         echo "$elapsed s"
         echo -n "wine:   vyxbool64.exe: "
-        if time_program vyxbool64.exe "$win/vyxbool64.exe" "$exe_vyx" "-o:$exe_vyx"; then
+        if time_program vyxbool64.exe "$win/vyxbool64.exe" "$exe_vyx" "-o:${exe_vyx%.Vyx}.bool.Vyx"; then
           program[$seed:$size]=$elapsed
           echo "$elapsed s, $(calc %.2f "$elapsed / ${translator[$seed:$size]}")x Apx2Vyx.exe"
         fi
