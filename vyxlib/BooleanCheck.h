@@ -7,4 +7,7 @@
 // empty; overlapping polygons of one record are united; then net entries keep
 // only the records that meet a net's grown box, the boxes taken from the
 // shapes as clipped. A second run changes nothing.
-void CheckModelBooleans(VyxModel& model, const ProgressSink& progress);
+// EngineOnly gives every shape and every record's polygons to the boolean
+// engine, with the whole region: the reference the quick paths must match.
+enum class BooleanPaths { Fast, EngineOnly };
+void CheckModelBooleans(VyxModel& model, const ProgressSink& progress, BooleanPaths paths = BooleanPaths::Fast);

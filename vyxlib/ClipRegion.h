@@ -1,42 +1,44 @@
 #pragma once
-// The union of a file's CLIP windows, with a quick answer for shapes that lie
-// clearly inside or clearly outside it, so that only shapes near a window's
-// edge pay for the boolean engine.
+// The region a file's CLIP windows cover, resolved once by the boolean engine
+// into clean edges, with an index over them: a shape that no edge comes near
+// is kept or dropped whole after a look-up, and a shape that crosses an edge
+// goes to the engine (see AcrossShapes).
 #include <vector>
 
+#include "vyxlib/EdgeGrid.h"
 #include "vyxlib/ShapeSet.h"
 #include "vyxlib/VyxModel.h"
 
 class ClipRegion {
 public:
-    // The windows of the model's entries, on the grid of scale.
-    ClipRegion(const VyxModel& model, double scale);
+    // The windows of the model's entries, on the grid of scale. With
+    // engineOnly every shape is left to the engine, with every edge.
+    ClipRegion(const VyxModel& model, double scale, bool engineOnly = false);
 
     bool Any() const { return any_; }
     enum Place { Inside, Outside, Across };
-    // Inside: within one window, so the engine would keep the shape as it is;
-    // Outside: apart from every window by more than the grid can bridge, so
-    // nothing of it would stay; Across: only the engine can tell.
-    // box holds the ring (it may be larger).
+    // Inside: the engine would keep the shape as it is; Outside: nothing of
+    // it would stay; Across: only the engine can tell. box holds the ring
+    // (it may be larger).
     Place Locate(PointSpan ring, const VyxBox& box) const;
     // Outside by the box alone.
     bool ClearlyOutside(const VyxBox& box) const;
-    // The part of the ring inside the windows, by the engine.
+    // The region as the engine has it: clean edges.
     const ShapeSet& Windows() const { return united_; }
+    // false when every shape must go to the engine alone.
+    bool Fast() const { return fast_; }
 
 private:
-    struct Window {
-        std::vector<VyxPoint> ring;
-        VyxBox box;
-        bool clear = false;  // simple, finite and of an area the grid keeps: fit for Inside
-    };
+    GridBox ToGrid(const VyxBox& box) const;
+    bool NearRing(PointSpan ring, const GridBox& box) const;
 
     double scale_;
-    double margin_;      // two grid steps
     bool fast_ = true;   // false when some coordinate is beyond the grid or not finite
     bool any_ = false;
-    std::vector<Window> windows_;
     ShapeSet united_;
+    EdgeGrid grid_;
+    mutable std::vector<unsigned> nearby_;
+    mutable std::vector<VyxPoint> ring_;  // a ring in grid units
 };
 
 // Twice the area a ring's snapping to the grid of scale may change at most,

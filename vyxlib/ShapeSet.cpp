@@ -28,18 +28,38 @@ int ToGrid(double value, double scale)
     return static_cast<int>(std::llround(scaled));
 }
 
-GridArea DoubleAreaOf(const GridPolygon& polygon)
+GridArea DoubleAreaOf(const std::vector<GridPoint>& pts)
 {
     GridArea sum = 0;
-    const std::size_t n = polygon.size();
-    auto it = polygon.begin();
-    std::vector<GridPoint> pts(it, polygon.end());
+    const std::size_t n = pts.size();
     for (std::size_t i = 0; i < n; ++i) {
         const GridPoint& a = pts[i];
         const GridPoint& b = pts[(i + 1) % n];
         sum += static_cast<GridArea>(a.x()) * b.y() - static_cast<GridArea>(b.x()) * a.y();
     }
     return sum < 0 ? -sum : sum;
+}
+
+// Adds the ring's edge lengths one by one to a running sum, so the sum over
+// several rings is summed in one order.
+void AddLength(const std::vector<GridPoint>& pts, double& length)
+{
+    const std::size_t n = pts.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const GridPoint& a = pts[i];
+        const GridPoint& b = pts[(i + 1) % n];
+        length += std::hypot(double(b.x()) - a.x(), double(b.y()) - a.y());
+    }
+}
+
+Ring RingOf(const std::vector<GridPoint>& pts, double scale)
+{
+    Ring ring;
+    ring.reserve(pts.size());
+    for (const GridPoint& p : pts) ring.push_back({p.x() / scale, p.y() / scale});
+    // The engine closes each ring by repeating its first point; a 2DPG is closed without it.
+    if (ring.size() > 1 && ring.front().x == ring.back().x && ring.front().y == ring.back().y) ring.pop_back();
+    return ring;
 }
 
 }  // namespace
@@ -87,38 +107,51 @@ void ShapeSet::Unite(const ShapeSet& other) { impl_->set += other.impl_->set; }
 
 void ShapeSet::Intersect(const ShapeSet& other) { impl_->set &= other.impl_->set; }
 
-GridArea ShapeSet::DoubleArea() const
-{
-    GridArea area = 0;
-    for (const GridPolygon& polygon : impl_->Polygons()) area += DoubleAreaOf(polygon);
-    return area;
-}
+GridArea ShapeSet::DoubleArea() const { return Outline(false).doubleArea; }
 
-GridArea ShapeSet::SnapTolerance() const
-{
-    double length = 0.0;
-    for (const GridPolygon& polygon : impl_->Polygons()) {
-        std::vector<GridPoint> pts(polygon.begin(), polygon.end());
-        for (std::size_t i = 0; i < pts.size(); ++i) {
-            const GridPoint& a = pts[i];
-            const GridPoint& b = pts[(i + 1) % pts.size()];
-            length += std::hypot(double(b.x()) - a.x(), double(b.y()) - a.y());
-        }
-    }
-    return static_cast<GridArea>(std::ceil(2.0 * length)) + 2;
-}
+GridArea ShapeSet::SnapTolerance() const { return Outline(false).snapTolerance; }
 
 bool ShapeSet::Empty() const { return impl_->set.empty() || DoubleArea() == 0; }
 
-std::vector<Ring> ShapeSet::Rings() const
+std::vector<Ring> ShapeSet::Rings() const { return Outline(true).rings; }
+
+ShapeOutline ShapeSet::Outline(bool withRings) const
 {
-    std::vector<Ring> rings;
+    ShapeOutline outline;
+    double length = 0.0;
     for (const GridPolygon& polygon : impl_->Polygons()) {
-        Ring ring;
-        for (const GridPoint& p : polygon) ring.push_back({p.x() / scale_, p.y() / scale_});
-        // The engine closes each ring by repeating its first point; a 2DPG is closed without it.
-        if (ring.size() > 1 && ring.front().x == ring.back().x && ring.front().y == ring.back().y) ring.pop_back();
-        rings.push_back(std::move(ring));
+        const std::vector<GridPoint> pts(polygon.begin(), polygon.end());
+        outline.doubleArea += DoubleAreaOf(pts);
+        AddLength(pts, length);
+        if (withRings) outline.rings.push_back(RingOf(pts, scale_));
     }
-    return rings;
+    outline.snapTolerance = static_cast<GridArea>(std::ceil(2.0 * length)) + 2;
+    return outline;
+}
+
+std::vector<ShapePiece> ShapeSet::Pieces() const
+{
+    std::vector<ShapePiece> pieces;
+    for (const GridPolygon& polygon : impl_->Polygons()) {
+        const std::vector<GridPoint> pts(polygon.begin(), polygon.end());
+        pieces.push_back({RingOf(pts, scale_), DoubleAreaOf(pts)});
+    }
+    return pieces;
+}
+
+std::vector<GridEdge> ShapeSet::Edges() const
+{
+    std::vector<GridEdge> edges;
+    edges.reserve(static_cast<std::size_t>(std::distance(impl_->set.begin(), impl_->set.end())));
+    for (const auto& e : impl_->set)
+        edges.push_back({e.first.first.x(), e.first.first.y(), e.first.second.x(), e.first.second.y(), e.second});
+    return edges;
+}
+
+ShapeSet ShapeSet::Joined(double scale, const std::vector<const ShapeSet*>& parts)
+{
+    ShapeSet joined(scale);
+    for (const ShapeSet* part : parts)
+        for (const auto& edge : part->impl_->set) joined.impl_->set.insert_clean(edge);
+    return joined;
 }

@@ -11,6 +11,28 @@ using Ring = std::vector<VyxPoint>;
 // Areas on the grid: sums of products of two coordinates overflow 64 bits.
 using GridArea = __int128;
 
+// One edge of a set as the engine keeps it: from the lower to the higher
+// point (by x, then y), with the change of winding it makes.
+struct GridEdge {
+    int x0, y0, x1, y1;
+    int count;
+};
+
+// What one pass of the engine's polygon forming yields: twice the area of the
+// clean polygons, twice the length of their edges plus two (the most that
+// snapping moves an area, measured as the area is), and one ring per piece.
+struct ShapeOutline {
+    GridArea doubleArea = 0;
+    GridArea snapTolerance = 0;
+    std::vector<Ring> rings;
+};
+
+// One polygon of a set: its ring and twice its area on the grid.
+struct ShapePiece {
+    Ring ring;
+    GridArea doubleArea = 0;
+};
+
 // The largest power of ten, at most 1e6, that keeps largest × scale within
 // the safe integer range of the boolean engine.
 double ChooseScale(double largestCoordinate);
@@ -34,6 +56,19 @@ public:
     // One ring per connected piece; a piece with holes comes as one ring that
     // reaches each hole through a slit.
     std::vector<Ring> Rings() const;
+    // Area, tolerance and, when asked, rings from one forming of the polygons.
+    ShapeOutline Outline(bool withRings) const;
+
+    // Each polygon with its area, in the order Rings gives them.
+    std::vector<ShapePiece> Pieces() const;
+
+    // The edges as they stand, without cleaning: after Unite or Intersect,
+    // the operation's result.
+    std::vector<GridEdge> Edges() const;
+    // The edges of several sets, as they stand, as one set taken as clean:
+    // what uniting clean sets gives when nothing of one comes within a grid
+    // step of another.
+    static ShapeSet Joined(double scale, const std::vector<const ShapeSet*>& parts);
 
 private:
     struct Impl;
