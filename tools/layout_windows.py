@@ -141,3 +141,17 @@ def make_windows(kind, count, seed):
     """The windows of a kind for a layout seed, from a random stream of their own."""
     maker = KINDS[kind][0]
     return maker(random.Random("windows-%d" % seed), count)
+
+
+if __name__ == "__main__":
+    # Prints each kind given with its count spelt out (round -> round:2000),
+    # or fails on the first that does not fit: scripts/bench.sh checks its
+    # list with this before any long run.
+    import sys
+
+    for text in sys.argv[1:]:
+        try:
+            name, n = parse_kind(text)
+        except ValueError as error:
+            sys.exit("layout_windows.py: %s" % error)
+        print(name if n is None else "%s:%d" % (name, n))
