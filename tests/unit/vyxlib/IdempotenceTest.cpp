@@ -20,19 +20,20 @@ namespace {
 // build; see tests/CMakeLists.txt).
 struct KindLayout {
     const char* name;
-    bool clips;  // has windows
-    bool wide;   // its windows hold a good part of the layout
+    bool clips;    // has windows
+    bool wide;     // its windows hold a good part of the layout
+    bool crossed;  // its windows cross themselves
 };
 
 const KindLayout kKindLayouts[] = {
-    {"vyx_layout_windows_default", true, false},
-    {"vyx_layout_windows_none", false, false},
-    {"vyx_layout_windows_crossing", true, true},
-    {"vyx_layout_windows_convex", true, true},
-    {"vyx_layout_windows_u", true, true},
-    {"vyx_layout_windows_round", true, true},
-    {"vyx_layout_windows_squares", true, true},
-    {"vyx_layout_windows_overlap", true, true},
+    {"vyx_layout_windows_default", true, false, false},
+    {"vyx_layout_windows_none", false, false, false},
+    {"vyx_layout_windows_crossing", true, true, true},
+    {"vyx_layout_windows_convex", true, true, false},
+    {"vyx_layout_windows_u", true, true, false},
+    {"vyx_layout_windows_round", true, true, false},
+    {"vyx_layout_windows_squares", true, true, false},
+    {"vyx_layout_windows_overlap", true, true, false},
 };
 
 struct Input {
@@ -168,9 +169,14 @@ TEST(Idempotence, WindowKindsAreClippedUnitedAndThinned)
         VyxModel after = ParsedModel(text);
         CheckModelBooleans(after, nullptr);
         ASSERT_EQ(before.records.size(), after.records.size());
-        size_t windows = 0;
-        for (const VyxBoolEntry& entry : after.booleans) windows += entry.kind == VyxBoolEntry::Window ? 1 : 0;
+        size_t windows = 0, crossed = 0;
+        for (const VyxBoolEntry& entry : after.booleans) {
+            if (entry.kind != VyxBoolEntry::Window) continue;
+            ++windows;
+            crossed += CrossesItself(entry.window) ? 1 : 0;
+        }
         EXPECT_EQ(windows > 0, layout.clips);
+        EXPECT_EQ(crossed, layout.crossed ? windows : 0u);
 
         size_t kept = 0, emptied = 0, outside = 0, overlapped = 0, unitedSurvivors = 0, stillOverlapping = 0;
         for (size_t i = 0; i < after.records.size(); ++i) {
