@@ -9,10 +9,20 @@ components with attributes and pins, nets with continued headers, boundaries,
 groups, bond wires, vias and traces, soldermask and silkscreen data, and
 extractions by name and by window. The nets make up the bulk of the size.
 
-usage: gen_layout.py OUTPUT SIZE_MB [SEED]
+Options change only what they name; without them the output is what it has
+always been for the same size and seed:
+  --windows KIND[:N]  the BYWINDOW extraction's windows (layout_windows.py):
+                      default, none, crossing[:N], convex[:N], u, round[:N],
+                      squares[:N], overlap[:N]
+  --overlap           about half the nets gain a group of overlapping
+                      boundaries, which the translator writes as one record
+
+usage: gen_layout.py [--windows KIND[:N]] [--overlap] OUTPUT SIZE_MB [SEED]
 """
+import argparse
 import random
-import sys
+
+import layout_windows
 
 METAL_LAYERS = 4  # layers 1, 3, 5, 7 are metal, 2, 4, 6 dielectric
 
@@ -93,7 +103,30 @@ def components(out, r, count, nets):
     out.append("E_COMP\n")
 
 
-def net(out, r, index):
+def overlapping_group(out, g, cx, cy):
+    """A BGNMORVAL group on one layer: a rectangle and 1 to 3 pieces centred inside it."""
+    layer = 1 + 2 * g.randint(0, 3)
+    x, y = cx + g.uniform(-60, 60), cy + g.uniform(-60, 60)
+    a, b = g.uniform(10, 40), g.uniform(10, 40)
+    pieces = [[(x - a, y - b), (x - a, y + b), (x + a, y + b), (x + a, y - b)]]
+    for _ in range(g.randint(1, 3)):
+        px, py = x + g.uniform(-0.8, 0.8) * a, y + g.uniform(-0.8, 0.8) * b
+        size = g.uniform(8, 30)
+        if g.random() < 0.5:
+            pieces.append(square(px, py, size))
+        else:
+            pieces.append(layout_windows.circle(px, py, size, 8))
+    out.append("BGNMORVAL\n")
+    for piece in pieces:
+        out.append("BOUNDARY %d\n" % layer)
+        for px, py in piece + piece[:1]:
+            out.append("%.4f %.4f\n" % (px, py))
+        out.append("ENDEL\n")
+    out.append("ENDMORVAL\n")
+
+
+def net(out, r, index, overlaps=None):
+    """One net; overlaps, a random stream of its own, adds a group of overlapping boundaries to odd nets."""
     name = "N%d" % index
     groups = []
     for p in range(r.randint(1, 6)):
@@ -128,6 +161,8 @@ def net(out, r, index):
         for k in range(r.randint(2, 8)):
             out.append("%.4f %.4f\n" % (cx + 10 * k, cy + (k % 2) * 10))
         out.append("ENDEL\n")
+    if overlaps is not None and index % 2:
+        overlapping_group(out, overlaps, cx, cy)
     out.append("ENDSTR\n")
 
 
@@ -143,20 +178,47 @@ def masks(out, r):
         out.append("E_GEOMETRY\nE_%s_DATA\n" % kind)
 
 
-def extractions(out):
+def coordinate(value):
+    return str(value) if isinstance(value, int) else "%.4f" % value
+
+
+def extractions(out, windows):
     out.append("B_EXTRACTIONS\nB_EXPANSION\n0.5\nE_EXPANSION\n"
-               "E1 BYNAME\nN1\nN2\nE_EXTRACT\n"
-               "E2 BYWINDOW\n2\n4\n-100 -100\n-100 100\n100 100\n100 -100\n3\n0 0\n50 0\n0 50\nE_EXTRACT\n"
-               "E_EXTRACTIONS\n")
+               "E1 BYNAME\nN1\nN2\nE_EXTRACT\n")
+    if windows:
+        out.append("E2 BYWINDOW\n%d\n" % len(windows))
+        for window in windows:
+            out.append("%d\n" % len(window))
+            for x, y in window:
+                out.append("%s %s\n" % (coordinate(x), coordinate(y)))
+        out.append("E_EXTRACT\n")
+    out.append("E_EXTRACTIONS\n")
+
+
+def arguments():
+    parser = argparse.ArgumentParser(description="Writes a package-layout text file of about SIZE_MB.")
+    parser.add_argument("output")
+    parser.add_argument("size_mb", type=float)
+    parser.add_argument("seed", type=int, nargs="?", default=1)
+    parser.add_argument("--windows", default="default", metavar="KIND[:N]",
+                        help="window kind: %s (default: default)" % ", ".join(layout_windows.KINDS))
+    parser.add_argument("--overlap", action="store_true", help="groups of overlapping boundaries in half the nets")
+    args = parser.parse_args()
+    try:
+        args.kind, args.count = layout_windows.parse_kind(args.windows)
+    except ValueError as error:
+        parser.error(str(error))
+    return args
 
 
 def main():
-    if len(sys.argv) < 3:
-        sys.exit(__doc__)
-    path, size = sys.argv[1], float(sys.argv[2]) * 1e6
-    r = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 1)
+    args = arguments()
+    size = args.size_mb * 1e6
+    r = random.Random(args.seed)
+    # Groups draw from a stream of their own, so the rest stays as without them.
+    overlaps = random.Random("overlaps-%d" % args.seed) if args.overlap else None
     written = 0
-    with open(path, "w", newline="\n") as f:
+    with open(args.output, "w", newline="\n") as f:
         head = []
         stackup(head)
         shapes(head)
@@ -168,13 +230,13 @@ def main():
             chunk = []
             for _ in range(200):
                 index += 1
-                net(chunk, r, index)
+                net(chunk, r, index, overlaps)
             text = "".join(chunk)
             f.write(text)
             written += len(text)
         tail = []
         masks(tail, r)
-        extractions(tail)
+        extractions(tail, layout_windows.make_windows(args.kind, args.count, args.seed))
         f.write("".join(tail))
 
 
