@@ -5,9 +5,9 @@
 #include <map>
 
 #include "vyxlib/AcrossShapes.h"
-#include "vyxlib/BoxGroups.h"
 #include "vyxlib/ClipRegion.h"
 #include "vyxlib/PathOutline.h"
+#include "vyxlib/RecordUnion.h"
 #include "vyxlib/ShapeSet.h"
 
 namespace {
@@ -91,124 +91,6 @@ void ClipToWindows(VyxModel& model, double scale, BooleanPaths paths, StepCounte
         SetShapes(model, record, kept);
         record.changed = true;
         if (record.shapes.empty()) record.dropped = true;
-    }
-}
-
-// A polygon the engine can take: its points when it has three or more.
-bool Unitable(const VyxShape& shape, Ring& scratch, PointSpan& points)
-{
-    if (shape.kind != VyxShape::Polygon) return false;
-    points = ShapePoints(shape, scratch);
-    return points.size() >= 3;
-}
-
-// The record's polygons that the engine can take, with their boxes; false
-// when some box is not a number, so that the boxes do not sort.
-bool UnitableBoxes(const VyxRecord& record, std::vector<size_t>& which, std::vector<VyxBox>& boxes, Ring& scratch)
-{
-    which.clear();
-    boxes.clear();
-    PointSpan points;
-    for (size_t i = 0; i < record.shapes.size(); ++i) {
-        if (!Unitable(record.shapes[i], scratch, points)) continue;
-        VyxBox box;
-        for (const VyxPoint& p : points) box.Add(p.x, p.y);
-        which.push_back(i);
-        boxes.push_back(box);
-    }
-    for (const VyxBox& box : boxes)
-        if (!(box.x0 <= box.x1 && box.y0 <= box.y1)) return false;
-    return true;
-}
-
-// A polygon alone, cleaned as the engine cleans it before a union.
-ShapeSet CleanPolygon(const VyxShape& shape, double scale, Ring& scratch, GridArea& doubleArea)
-{
-    PointSpan points;
-    Unitable(shape, scratch, points);
-    ShapeSet one(scale);
-    one.Add(points);
-    doubleArea = one.DoubleArea();
-    return one;
-}
-
-// The record's shapes once its polygons are united: the union's rings, then
-// every shape the engine does not take, in order.
-void SetUnitedShapes(VyxModel& model, VyxRecord& record, const ShapeSet& united, std::vector<VyxShape>& shapes,
-                     Ring& scratch)
-{
-    PointSpan points;
-    shapes.clear();
-    for (const Ring& ring : united.Outline(true).rings) shapes.push_back(MadePolygon(model, ring));
-    for (const VyxShape& shape : record.shapes)
-        if (!Unitable(shape, scratch, points)) shapes.push_back(shape);
-    SetShapes(model, record, shapes);
-    record.changed = true;
-}
-
-// The engine alone: every polygon of the record in one union, in order.
-void UniteAll(VyxModel& model, VyxRecord& record, double scale, std::vector<VyxShape>& shapes, Ring& scratch)
-{
-    ShapeSet united(scale);
-    GridArea separateArea = 0;
-    PointSpan points;
-    for (const VyxShape& shape : record.shapes) {
-        if (!Unitable(shape, scratch, points)) continue;
-        GridArea area = 0;
-        united.Unite(CleanPolygon(shape, scale, scratch, area));
-        separateArea += area;
-    }
-    if (separateArea <= united.DoubleArea()) return;  // nothing overlaps
-    SetUnitedShapes(model, record, united, shapes, scratch);
-}
-
-// Only neighbours can overlap: each group of polygons whose boxes come within
-// a grid step of each other is united on its own, and a polygon apart from
-// all others only joins the result, so the record costs what its groups cost.
-void UniteNeighbours(VyxModel& model, VyxRecord& record, double scale, std::vector<VyxShape>& shapes,
-                     Ring& scratch, std::vector<size_t>& which, std::vector<VyxBox>& boxes)
-{
-    if (!UnitableBoxes(record, which, boxes, scratch)) return UniteAll(model, record, scale, shapes, scratch);
-    if (which.size() < 2) return;
-    const std::vector<std::vector<size_t>> groups = GroupsOfNearBoxes(boxes, 1.0 / scale);
-    if (groups.size() == which.size()) return;  // no two polygons near each other
-    std::vector<ShapeSet> united;
-    GridArea overlap = 0;  // what the unions of groups save over their polygons' areas
-    for (const std::vector<size_t>& group : groups) {
-        if (group.size() < 2) continue;
-        ShapeSet set(scale);
-        for (size_t member : group) {
-            GridArea area = 0;
-            set.Unite(CleanPolygon(record.shapes[which[member]], scale, scratch, area));
-            overlap += area;
-        }
-        overlap -= set.DoubleArea();
-        united.push_back(std::move(set));
-    }
-    if (overlap <= 0) return;  // nothing overlaps
-    for (const std::vector<size_t>& group : groups) {
-        if (group.size() != 1) continue;
-        GridArea area = 0;
-        united.push_back(CleanPolygon(record.shapes[which[group[0]]], scale, scratch, area));
-    }
-    std::vector<const ShapeSet*> parts;
-    for (const ShapeSet& set : united) parts.push_back(&set);
-    SetUnitedShapes(model, record, ShapeSet::Joined(scale, parts), shapes, scratch);
-}
-
-void UniteWithinRecords(VyxModel& model, double scale, BooleanPaths paths, StepCounter& steps)
-{
-    std::vector<VyxBox> boxes;
-    std::vector<size_t> which;
-    std::vector<VyxShape> shapes;
-    Ring scratch;
-    for (VyxRecord& record : model.records) {
-        steps.Step();
-        if (record.dropped || !record.extruded) continue;
-        if (paths == BooleanPaths::EngineOnly)
-            UniteAll(model, record, scale, shapes, scratch);
-        else
-            UniteNeighbours(model, record, scale, shapes, scratch, which, boxes);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "vyxlib/ClipRegion.h"
 
 #include "vyxlib/BoxGroups.h"
+#include "vyxlib/RingGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,37 +24,6 @@ VyxBox BoxOf(PointSpan ring)
     VyxBox box;
     for (const VyxPoint& p : ring) box.Add(p.x, p.y);
     return box;
-}
-
-struct Point {
-    double x, y;
-};
-
-long double Cross(const Point& o, const Point& a, const Point& b)
-{
-    return (static_cast<long double>(a.x) - o.x) * (static_cast<long double>(b.y) - o.y) -
-           (static_cast<long double>(a.y) - o.y) * (static_cast<long double>(b.x) - o.x);
-}
-
-double DistanceToSegment(const Point& p, const Point& a, const Point& b)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double length2 = dx * dx + dy * dy;
-    double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0.0;
-    t = std::max(0.0, std::min(1.0, t));
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
-
-// Whether segments ab and cd come within margin of each other.
-bool SegmentsWithin(const Point& a, const Point& b, const Point& c, const Point& d, double margin)
-{
-    if (std::max(a.x, b.x) + margin < std::min(c.x, d.x) || std::max(c.x, d.x) + margin < std::min(a.x, b.x) ||
-        std::max(a.y, b.y) + margin < std::min(c.y, d.y) || std::max(c.y, d.y) + margin < std::min(a.y, b.y))
-        return false;
-    const long double d1 = Cross(a, b, c), d2 = Cross(a, b, d), d3 = Cross(c, d, a), d4 = Cross(c, d, b);
-    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
-    return DistanceToSegment(a, c, d) < margin || DistanceToSegment(b, c, d) < margin ||
-           DistanceToSegment(c, a, b) < margin || DistanceToSegment(d, a, b) < margin;
 }
 
 }  // namespace
@@ -96,20 +66,24 @@ ClipRegion::ClipRegion(const VyxModel& model, double scale, bool engineOnly)
         }
         return;
     }
-    // Each neighbourhood is united in the windows' order, as the engine alone
-    // unites them all; a window without area adds nothing.
+    // The engine alone unites the windows in turn into one set. Windows of
+    // different neighbourhoods cannot touch each other there, so each
+    // neighbourhood is united on its own, in the same turns: a window of
+    // another neighbourhood is one more pass over this one's edges.
     std::vector<ShapeSet> parts;
     for (const std::vector<size_t>& group : GroupsOfNearBoxes(boxes, kMarginSteps / scale)) {
         ShapeSet part(scale);
-        bool any = false;
+        size_t after = 0;  // the turn after the last one taken
         for (size_t i : group) {
-            if (windows[i].size() < 3) continue;
+            if (windows[i].size() < 3) continue;  // no area: a pass like any other turn
+            part.PassOver(i - after);
             ShapeSet one(scale);
             one.Add(windows[i]);
             part.Unite(one);
-            any = true;
+            after = i + 1;
         }
-        if (any) parts.push_back(std::move(part));
+        part.PassOver(windows.size() - after);
+        parts.push_back(std::move(part));
     }
     std::vector<const ShapeSet*> pieces;
     for (const ShapeSet& part : parts) pieces.push_back(&part);
@@ -164,12 +138,9 @@ bool ClipRegion::NearRing(PointSpan ring, const GridBox& box) const
             continue;
         // An edge that ends near the shape may lie within it; only the engine knows.
         if (within(e.x0, e.y0) || within(e.x1, e.y1)) return true;
-        const Point c{double(e.x0), double(e.y0)}, d{double(e.x1), double(e.y1)};
-        for (size_t i = 0; i < ring_.size(); ++i) {
-            const VyxPoint& a = ring_[i];
-            const VyxPoint& b = ring_[(i + 1) % ring_.size()];
-            if (SegmentsWithin({a.x, a.y}, {b.x, b.y}, c, d, margin)) return true;
-        }
+        const VyxPoint c{double(e.x0), double(e.y0)}, d{double(e.x1), double(e.y1)};
+        for (size_t i = 0; i < ring_.size(); ++i)
+            if (SegmentsWithin(ring_[i], ring_[(i + 1) % ring_.size()], c, d, margin)) return true;
     }
     return false;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 namespace gtl = boost::polygon;
 using namespace boost::polygon::operators;
@@ -105,9 +106,46 @@ void ShapeSet::Add(PointSpan ring)
 
 void ShapeSet::Unite(const ShapeSet& other) { impl_->set += other.impl_->set; }
 
+void ShapeSet::PassOver(size_t count)
+{
+    auto sorted = [](const GridSet& set) {
+        std::vector<GridEdge> edges;
+        for (const auto& e : set)
+            edges.push_back({e.first.first.x(), e.first.first.y(), e.first.second.x(), e.first.second.y(), e.second});
+        std::sort(edges.begin(), edges.end(), [](const GridEdge& a, const GridEdge& b) {
+            return std::tie(a.x0, a.y0, a.x1, a.y1, a.count) < std::tie(b.x0, b.y0, b.x1, b.y1, b.count);
+        });
+        return edges;
+    };
+    for (size_t i = 0; i < count && !impl_->set.empty(); ++i) {
+        const std::vector<GridEdge> before = sorted(impl_->set);
+        impl_->set += GridSet();
+        const std::vector<GridEdge> after = sorted(impl_->set);
+        const bool same = before.size() == after.size() &&
+                          std::equal(before.begin(), before.end(), after.begin(), [](const GridEdge& a, const GridEdge& b) {
+                              return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1 && a.count == b.count;
+                          });
+        if (same) return;
+    }
+}
+
 void ShapeSet::Intersect(const ShapeSet& other) { impl_->set &= other.impl_->set; }
 
 GridArea ShapeSet::DoubleArea() const { return Outline(false).doubleArea; }
+
+GridArea ShapeSet::EdgeDoubleArea() const
+{
+    impl_->set.clean();
+    GridArea area = 0;
+    // An edge from left to right counts +1 when the set lies above it.
+    for (const auto& e : impl_->set) {
+        const GridPoint& p = e.first.first;
+        const GridPoint& q = e.first.second;
+        area -= static_cast<GridArea>(e.second) * (static_cast<GridArea>(q.x()) - p.x()) *
+                (static_cast<GridArea>(q.y()) + p.y());
+    }
+    return area;
+}
 
 GridArea ShapeSet::SnapTolerance() const { return Outline(false).snapTolerance; }
 

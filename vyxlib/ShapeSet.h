@@ -46,9 +46,18 @@ public:
 
     void Add(PointSpan ring);
     void Unite(const ShapeSet& other);
+    // What count later unions into one engine set do to a part of it that
+    // they do not touch: each passes the engine over its edges once more,
+    // which can still move a point where edges come within a step. A pass
+    // that changes nothing ends them, as every later one would change nothing.
+    void PassOver(size_t count);
     void Intersect(const ShapeSet& other);
     // Twice the area in grid units, of the set's clean polygons; exact.
     GridArea DoubleArea() const;
+    // The same from the clean edges themselves, without forming polygons:
+    // each edge adds the area between it and the x-axis, signed by the
+    // side the set lies on.
+    GridArea EdgeDoubleArea() const;
     // Twice the grid length of the rings' edges: the most that snapping moves
     // an area, measured as DoubleArea measures.
     GridArea SnapTolerance() const;

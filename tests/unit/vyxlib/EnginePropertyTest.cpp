@@ -144,24 +144,6 @@ std::string Records(const Points& anchors, unsigned seed)
     return text;
 }
 
-// The first line where two texts differ, or empty when they are the same.
-std::string FirstDifference(const std::string& actual, const std::string& expected)
-{
-    size_t line = 1, start = 0;
-    for (size_t i = 0; i < std::min(actual.size(), expected.size()); ++i) {
-        if (actual[i] != expected[i]) {
-            auto lineAt = [start](const std::string& s) { return s.substr(start, s.find('\n', start) - start); };
-            return "line " + std::to_string(line) + ": \"" + lineAt(actual) + "\" where the engine gives \"" +
-                   lineAt(expected) + "\"";
-        }
-        if (actual[i] == '\n') {
-            ++line;
-            start = i + 1;
-        }
-    }
-    return actual.size() == expected.size() ? "" : "one text ends at line " + std::to_string(line);
-}
-
 struct Counts {
     size_t kept = 0, dropped = 0, changed = 0;
 };

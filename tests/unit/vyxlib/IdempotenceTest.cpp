@@ -212,4 +212,17 @@ TEST(Idempotence, WindowKindsAreClippedUnitedAndThinned)
         }
     }
 }
+// The quick paths against the engine alone on whole layouts of every kind of window.
+TEST(EngineProperty, GeneratedLayoutsGiveTheEnginesShapes)
+{
+    for (const KindLayout& kind : kKindLayouts) {
+        SCOPED_TRACE(kind.name);
+        const std::string text = TranslatedLayout(kind.name);
+        VyxModel quick = ParsedModel(text);
+        VyxModel engine = ParsedModel(text);
+        CheckModelBooleans(quick, nullptr);
+        CheckModelBooleans(engine, nullptr, BooleanPaths::EngineOnly);
+        EXPECT_EQ(FirstDifference(Written(quick), Written(engine)), "");
+    }
+}
 }  // namespace

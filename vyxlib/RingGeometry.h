@@ -1,0 +1,12 @@
+#pragma once
+// Tests of rings and segments that the boolean check makes before it trusts a
+// shape to be clear of others: closeness within a margin, and winding.
+#include "vyxlib/VyxModel.h"
+
+// Whether segments ab and cd come within margin of each other.
+bool SegmentsWithin(const VyxPoint& a, const VyxPoint& b, const VyxPoint& c, const VyxPoint& d, double margin);
+// The ring's winding number around p, for a point not on the ring.
+int WindingAround(PointSpan ring, const VyxPoint& p);
+// Whether inner lies within outer, as the engine fills outer (non-zero
+// winding), with no edge of one within margin of an edge of the other.
+bool RingWithin(PointSpan inner, const VyxBox& innerBox, PointSpan outer, const VyxBox& outerBox, double margin);
