@@ -18,6 +18,7 @@ using Points = std::vector<VyxPoint>;
 
 // Coordinates stay within 1000, so the grid step is 1e-6.
 constexpr double kStep = 1e-6;
+constexpr double kPi = 3.14159265358979323846;
 
 std::string Number(double v)
 {
@@ -49,7 +50,7 @@ Points Round(double cx, double cy, double r, int n)
 {
     Points points;
     for (int i = 0; i < n; ++i)
-        points.push_back({cx + r * std::cos(2 * M_PI * i / n), cy + r * std::sin(2 * M_PI * i / n)});
+        points.push_back({cx + r * std::cos(2 * kPi * i / n), cy + r * std::sin(2 * kPi * i / n)});
     return points;
 }
 
