@@ -116,21 +116,11 @@ std::vector<std::vector<size_t>> AcrossShapes::Batches() const
     return batches;
 }
 
-void AcrossShapes::ClipBatch(const std::vector<size_t>& batch)
+std::vector<long long> AcrossShapes::Owners(const std::vector<ShapePiece>& pieces, const std::vector<size_t>& batch) const
 {
-    ShapeSet inside(scale_);
-    for (size_t i : batch) inside.Add(shapes_[i].ring);
-    inside.Intersect(region_);
+    if (batch.size() == 1) return std::vector<long long>(pieces.size(), static_cast<long long>(batch[0]));
     // Each piece lies within its own shape's box, and the boxes lie apart:
     // a sweep over the pieces' first points finds their shapes.
-    std::vector<ShapePiece> pieces = inside.Pieces();
-    if (batch.size() == 1) {
-        for (ShapePiece& piece : pieces) {
-            shapes_[batch[0]].insideArea += piece.doubleArea;
-            shapes_[batch[0]].parts.push_back(std::move(piece.ring));
-        }
-        return;
-    }
     std::vector<size_t> byX(pieces.size());
     std::iota(byX.begin(), byX.end(), 0);
     auto firstX = [&pieces](size_t k) { return pieces[k].ring.empty() ? 0.0 : pieces[k].ring[0].x; };
@@ -146,6 +136,16 @@ void AcrossShapes::ClipBatch(const std::vector<size_t>& batch)
         boxes.MoveTo(p.x);
         owner[k] = boxes.Holding(p.x, p.y);
     }
+    return owner;
+}
+
+void AcrossShapes::ClipBatch(const std::vector<size_t>& batch)
+{
+    ShapeSet inside(scale_);
+    for (size_t i : batch) inside.Add(shapes_[i].ring);
+    inside.Intersect(region_);
+    std::vector<ShapePiece> pieces = inside.Pieces(false);
+    std::vector<long long> owner = Owners(pieces, batch);
     // In the engine's order, as each shape alone would get them.
     for (size_t k = 0; k < pieces.size(); ++k) {
         if (owner[k] < 0) continue;
@@ -153,20 +153,36 @@ void AcrossShapes::ClipBatch(const std::vector<size_t>& batch)
         shape.insideArea += pieces[k].doubleArea;
         shape.parts.push_back(std::move(pieces[k].ring));
     }
+    // A shape with a part inside is kept as it is when that part differs
+    // from the whole shape, cleaned by the engine, by no more than snapping.
+    std::vector<size_t> measured;
+    ShapeSet whole(scale_);
+    for (size_t i : batch) {
+        if (shapes_[i].insideArea <= 0) continue;
+        whole.Add(shapes_[i].ring);
+        measured.push_back(i);
+    }
+    if (measured.empty()) return;
+    pieces = whole.Pieces(true);
+    owner = Owners(pieces, measured);
+    std::vector<GridArea> area(shapes_.size(), 0);
+    std::vector<double> length(shapes_.size(), 0.0);
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        if (owner[k] < 0) continue;
+        const size_t i = size_t(owner[k]);
+        area[i] += pieces[k].doubleArea;
+        // Edge by edge, in the engine's order, as the tolerance of the shape alone is summed.
+        for (double edge : pieces[k].edgeLengths) length[i] += edge;
+    }
+    for (size_t i : measured) {
+        const GridArea snapTolerance = static_cast<GridArea>(std::ceil(2.0 * length[i])) + 2;
+        if (area[i] - shapes_[i].insideArea > snapTolerance) continue;
+        shapes_[i].kept = true;
+        shapes_[i].parts.clear();
+    }
 }
 
 void AcrossShapes::Clip()
 {
     for (const std::vector<size_t>& batch : Batches()) ClipBatch(batch);
-    for (Shape& shape : shapes_) {
-        if (shape.insideArea <= 0) continue;
-        ShapeSet whole(scale_);
-        whole.Add(shape.ring);
-        const ShapeOutline all = whole.Outline(false);
-        // Kept as it is when the part inside differs from it by no more than snapping.
-        if (all.doubleArea - shape.insideArea <= all.snapTolerance) {
-            shape.kept = true;
-            shape.parts.clear();
-        }
-    }
 }

@@ -36,6 +36,8 @@ private:
         GridArea insideArea = 0;
     };
     std::vector<std::vector<size_t>> Batches() const;
+    // For each piece of a batch's set, the shape it belongs to, or -1.
+    std::vector<long long> Owners(const std::vector<ShapePiece>& pieces, const std::vector<size_t>& batch) const;
     void ClipBatch(const std::vector<size_t>& batch);
 
     const ShapeSet& region_;

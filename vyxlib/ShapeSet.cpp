@@ -167,12 +167,18 @@ ShapeOutline ShapeSet::Outline(bool withRings) const
     return outline;
 }
 
-std::vector<ShapePiece> ShapeSet::Pieces() const
+std::vector<ShapePiece> ShapeSet::Pieces(bool withLengths) const
 {
     std::vector<ShapePiece> pieces;
     for (const GridPolygon& polygon : impl_->Polygons()) {
         const std::vector<GridPoint> pts(polygon.begin(), polygon.end());
-        pieces.push_back({RingOf(pts, scale_), DoubleAreaOf(pts)});
+        pieces.push_back({RingOf(pts, scale_), DoubleAreaOf(pts), {}});
+        if (!withLengths) continue;
+        for (std::size_t i = 0; i < pts.size(); ++i) {
+            const GridPoint& a = pts[i];
+            const GridPoint& b = pts[(i + 1) % pts.size()];
+            pieces.back().edgeLengths.push_back(std::hypot(double(b.x()) - a.x(), double(b.y()) - a.y()));
+        }
     }
     return pieces;
 }

@@ -27,10 +27,12 @@ struct ShapeOutline {
     std::vector<Ring> rings;
 };
 
-// One polygon of a set: its ring and twice its area on the grid.
+// One polygon of a set: its ring, twice its area on the grid and, when
+// asked, the grid length of each edge in turn.
 struct ShapePiece {
     Ring ring;
     GridArea doubleArea = 0;
+    std::vector<double> edgeLengths;
 };
 
 // The largest power of ten, at most 1e6, that keeps largest × scale within
@@ -69,7 +71,7 @@ public:
     ShapeOutline Outline(bool withRings) const;
 
     // Each polygon with its area, in the order Rings gives them.
-    std::vector<ShapePiece> Pieces() const;
+    std::vector<ShapePiece> Pieces(bool withLengths) const;
 
     // The edges as they stand, without cleaning: after Unite or Intersect,
     // the operation's result.
