@@ -1,7 +1,8 @@
 // Any bytes as a Vyx file through the Vyx library, as VyxBool uses it: read,
 // boolean check, write. Beyond no crash, leak or access outside a buffer, a
 // file the library read must be written, and what it wrote it must read
-// again; that second pass turns paths into polygons, as -nopaths does.
+// again; that second pass turns paths into polygons, as -nopaths does, and
+// writes over the file it read.
 #include <cstdio>
 #include <cstdlib>
 
@@ -33,13 +34,11 @@ int ReadCheckWrite(const std::string& input, const std::string& output, bool pre
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string input = WriteFuzzFile(data, size, ".Vyx");
-    const std::string first = FuzzTempPath("-1.Vyx");
-    const std::string second = FuzzTempPath("-2.Vyx");
-    if (ReadCheckWrite(input, first, true) == 0 && ReadCheckWrite(first, second, false) != 0) {
+    const std::string output = FuzzTempPath("-out.Vyx");
+    if (ReadCheckWrite(input, output, true) == 0 && ReadCheckWrite(output, output, false) != 0) {
         std::fprintf(stderr, "the library's own output does not read back\n");
         std::abort();
     }
-    std::remove(first.c_str());
-    std::remove(second.c_str());
+    std::remove(output.c_str());
     return 0;
 }
