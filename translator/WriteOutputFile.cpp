@@ -106,6 +106,14 @@ int CTranslator::WriteOutputFile(const char* path)
             return -1;
         }
     }
+    // Both reach the disk before either takes its target's place, so that a
+    // power loss leaves the previous pair or the whole new one.
+    for (CReplacingFile* file : {&vyxFile, &sideFile}) {
+        if (!file->Flush()) {
+            SetWriteError(message, file->Target());
+            return -1;
+        }
+    }
     // The Vyx file goes in place last: whenever it is new, so is its side file.
     for (CReplacingFile* file : {&sideFile, &vyxFile}) {
         if (!file->Replace()) {

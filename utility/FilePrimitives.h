@@ -10,6 +10,11 @@ bool CreateNewFile(const char* path);
 // rename over); false for a folder, a device, a read-only file or one that
 // another program holds without sharing it.
 bool CanReplaceFile(const char* path);
+// Makes what has been written to the closed file at path reach the disk
+// (FlushFileBuffers on Windows, fsync elsewhere), so that a power loss from
+// then on leaves all of it; false when the file cannot be opened or the
+// system reports that its data could not be written.
+bool FlushFileToDisk(const char* path);
 // Moves source over target, replacing target when it exists.
 bool MoveFileOver(const char* source, const char* target);
 bool RemoveFile(const char* path);

@@ -73,14 +73,26 @@ bool CReplacingFile::Reserve()
     return false;
 }
 
-bool CReplacingFile::Replace()
+bool CReplacingFile::Flush()
 {
     if (temporary_.empty()) return false;
+    if (!FlushFileToDisk(temporary_.c_str())) {
+        Discard();
+        return false;
+    }
+    flushed_ = true;
+    return true;
+}
+
+bool CReplacingFile::Replace()
+{
+    if (temporary_.empty() || (!flushed_ && !Flush())) return false;
     if (!MoveFileOver(temporary_.c_str(), target_.c_str())) {
         Discard();
         return false;
     }
     temporary_.clear();
+    flushed_ = false;
     return true;
 }
 
@@ -89,4 +101,5 @@ void CReplacingFile::Discard()
     if (temporary_.empty()) return;
     RemoveFile(temporary_.c_str());
     temporary_.clear();
+    flushed_ = false;
 }

@@ -18,8 +18,13 @@ public:
     // not exist before, and its path is never longer than the target's, so
     // any name that fits the target fits it. false when either step fails.
     bool Reserve();
-    // Puts the written and closed temporary in the target's place; false,
-    // with the temporary removed, when it cannot.
+    // Makes the written and closed temporary reach the disk, so that once it
+    // is in place a power loss leaves the whole new file, never a part of it.
+    // false, with the temporary removed, when it cannot: a failed write.
+    bool Flush();
+    // Puts the written and closed temporary in the target's place, flushed
+    // first unless Flush has done it; false, with the temporary removed, when
+    // either step fails.
     bool Replace();
     // Removes the temporary.
     void Discard();
@@ -31,4 +36,5 @@ public:
 private:
     std::string target_;
     std::string temporary_;
+    bool flushed_ = false;
 };

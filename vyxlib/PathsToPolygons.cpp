@@ -17,12 +17,11 @@ void ConvertPathsToPolygons(VyxModel& model, const ProgressSink& progress)
                 shapes.push_back(shape);
                 continue;
             }
+            // All pieces go into one set, which the engine unites in one
+            // sweep; uniting them one at a time costs time growing with the
+            // square of the path's points.
             ShapeSet outline(scale);
-            for (const Ring& piece : PathPieces(shape.pathPoints, ParseEndStyle(shape.endStyle))) {
-                ShapeSet one(scale);
-                one.Add(piece);
-                outline.Unite(one);
-            }
+            for (const Ring& piece : PathPieces(shape.pathPoints, ParseEndStyle(shape.endStyle))) outline.Add(piece);
             for (const Ring& ring : outline.Rings()) shapes.push_back(MadePolygon(model, ring));
             changed = true;
         }

@@ -41,6 +41,38 @@ int VyxInt(const char* token, const char* lineEnd)
     return ReadInt(token);
 }
 
+std::string_view VyxPositiveDigits(const char* token, const char* lineEnd)
+{
+    // ReadInt's white space, within the line.
+    const char* p = token;
+    while (p < lineEnd && (*p == ' ' || (*p >= '\t' && *p <= '\r'))) ++p;
+    bool negative = false;
+    if (p < lineEnd && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    while (p < lineEnd && *p == '0') ++p;
+    const char* start = p;
+    while (p < lineEnd && *p >= '0' && *p <= '9') ++p;
+    if (negative) return std::string_view();
+    return std::string_view(start, static_cast<size_t>(p - start));
+}
+
+bool VyxDigitsAbove(std::string_view digits, std::string_view other)
+{
+    if (digits.size() != other.size()) return digits.size() > other.size();
+    return digits > other;
+}
+
+std::string VyxDigitsPlusOne(std::string_view digits)
+{
+    std::string next(digits);
+    size_t i = next.size();
+    while (i > 0 && next[i - 1] == '9') next[--i] = '0';
+    if (i == 0)
+        next.insert(next.begin(), '1');
+    else
+        ++next[i - 1];
+    return next;
+}
+
 bool VyxPointNumbers(const VyxLine& line, double* values, int needed)
 {
     const char* p = line.begin;

@@ -1,6 +1,7 @@
 #pragma once
 // Lines and tokens of a Vyx text, taken straight from the model's text block.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "vyxlib/VyxStore.h"
@@ -13,6 +14,14 @@ int VyxTokens(std::string_view line, std::string_view* tokens, int max);
 // bounds the line the token stands in.
 double VyxNumber(const char* token, const char* lineEnd);
 int VyxInt(const char* token, const char* lineEnd);
+// The digits of the whole number a token begins with, read as VyxInt reads it
+// but never cut to a range: no sign, no leading zeros; empty for zero, for a
+// negative number and for no number at all.
+std::string_view VyxPositiveDigits(const char* token, const char* lineEnd);
+// Whether the digits of one such number give a larger number than another's.
+bool VyxDigitsAbove(std::string_view digits, std::string_view other);
+// The number one above that of the digits, in digits: "1" for empty.
+std::string VyxDigitsPlusOne(std::string_view digits);
 
 struct VyxLine {
     const char* begin;  // first character

@@ -100,7 +100,9 @@ struct VyxModel {
     std::vector<VyxRecord> records;
     std::vector<VyxBoolEntry> booleans;
     int historyEnd = -1;       // item after which a new history row goes; -1: no table
-    int lastHistoryNumber = 0;
+    // The digits of the highest history row number, of any length, so the
+    // next row's number is always one more; empty while none is above 0.
+    std::string_view lastHistoryNumber;
     bool crlf = false;         // line ends as read
     bool mixedLineEnds = false;  // some line ends differ from the first line's
     bool finalLineEnd = true;  // the last line had its line end

@@ -91,7 +91,8 @@ public:
                 if (t.count == 0) {
                     mode = None;
                 } else {
-                    model_.lastHistoryNumber = std::max(model_.lastHistoryNumber, t.Int(0, 0));
+                    const std::string_view number = VyxPositiveDigits(t.token[0].data(), t.end);
+                    if (VyxDigitsAbove(number, model_.lastHistoryNumber)) model_.lastHistoryNumber = number;
                     cursor_.Advance(line);
                     EndHistoryLine();
                     continue;

@@ -143,9 +143,9 @@ void WriteRecord(TextOut& out, const VyxRecord& record)
     out.Lines(record.rest.Text());
 }
 
-void HistoryRow(TextOut& out, int number, const char* creator, const std::string& timeText)
+void HistoryRow(TextOut& out, const std::string& number, const char* creator, const std::string& timeText)
 {
-    out.Line(std::to_string(number) + " " + (creator ? creator : "") + " [" + timeText + "]");
+    out.Line(number + " " + (creator ? creator : "") + " [" + timeText + "]");
 }
 
 }  // namespace
@@ -159,7 +159,7 @@ bool WriteVyxText(const VyxModel& model, const char* description, const char* cr
     if (model.historyEnd < 0) {
         out.Line("");
         out.Line("TABLE HISTORY");
-        HistoryRow(out, 1, creator, timeText);
+        HistoryRow(out, "1", creator, timeText);
     }
     for (size_t i = 0; i < model.items.size(); ++i) {
         const VyxModel::Item& item = model.items[i];
@@ -167,7 +167,8 @@ bool WriteVyxText(const VyxModel& model, const char* description, const char* cr
             WriteRecord(out, model.records[static_cast<size_t>(item.record)]);
         else
             out.Lines(item.text);
-        if (static_cast<int>(i) == model.historyEnd) HistoryRow(out, model.lastHistoryNumber + 1, creator, timeText);
+        if (static_cast<int>(i) == model.historyEnd)
+            HistoryRow(out, VyxDigitsPlusOne(model.lastHistoryNumber), creator, timeText);
     }
     return out.Finish();
 }

@@ -94,8 +94,9 @@ VyxSink StreamSink(std::ofstream& out)
 }
 
 // The text goes to a new file beside the target, which takes the
-// target's place only when it is complete: a failed write leaves the target
-// as it was and removes the temporary. beforeReplace runs between the two.
+// target's place only when it is complete and on the disk: a failed write
+// leaves the target as it was and removes the temporary. beforeReplace runs
+// between the two.
 bool WriteBeside(const std::string& target, const std::function<void(std::ofstream&)>& write,
                  const std::function<void()>& beforeReplace, std::string& error)
 {
@@ -107,7 +108,8 @@ bool WriteBeside(const std::string& target, const std::function<void(std::ofstre
     std::ofstream out(file.Temporary(), std::ios::binary | std::ios::trunc);
     write(out);
     out.close();
-    if (!out) {
+    // Text that may not have reached the disk is not written.
+    if (!out || !file.Flush()) {
         error = "Cannot write file \"" + target + "\"";
         return false;
     }

@@ -3,6 +3,7 @@
 // wall time of each step, and the totals in the line that every benchmark
 // ends with (scripts/bench.sh reads "total", "cpu" and "peak" from it).
 #include <chrono>
+#include <string>
 
 class RunMeter {
 public:
@@ -13,6 +14,8 @@ public:
     // time, megabytes per second of inputMB over each, peak memory and page
     // faults.
     void PrintTotals(double inputMB) const;
+    // The same text as counted now, without the line end, to be printed later.
+    std::string Totals(double inputMB) const;
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -2,11 +2,19 @@
 // its boolean check and writes the result with VyxBool's own texts. Built in
 // both trees, like bench_translate.
 //
+// The write's time holds the flush of the output to the disk that every
+// write ends with; "flush" is that flush alone, timed on a fresh copy of the
+// output after the run, so that the totals count only the library's work.
+//
 // usage: bench_vyxbool INPUT.Vyx OUTPUT.Vyx
+#include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <type_traits>
 
 #include "tools/bench/RunMeter.h"
+#include "utility/FilePrimitives.h"
 #include "vyxbool/Stamp.h"
 #include "vyxlib/kuvCVyx.h"
 
@@ -28,6 +36,21 @@ int Fail(const char* step, const kuvCVyx& vyx, int result)
 {
     std::fprintf(stderr, "%s failed with %d: %s\n", step, result, vyx.GetErrorText());
     return 1;
+}
+
+// Seconds that flushing a fresh copy of the file takes; negative when the
+// copy or the flush fails.
+double FlushSeconds(const std::string& path)
+{
+    const std::string copy = path + ".flush";
+    std::ofstream out(copy, std::ios::binary | std::ios::trunc);
+    out << std::ifstream(path, std::ios::binary).rdbuf();
+    out.close();
+    const auto start = std::chrono::steady_clock::now();
+    const bool flushed = out && FlushFileToDisk(copy.c_str());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::remove(copy.c_str());
+    return flushed ? seconds : -1.0;
 }
 
 }  // namespace
@@ -58,7 +81,13 @@ int main(int argc, char** argv)
     result = ResultOf([&] { return vyx.WriteVyxFile(argv[2], description.c_str(), creator.c_str()); });
     if (result != 0) return Fail("WriteVyxFile", vyx, result);
     const double writeS = meter.Lap();
-    std::printf("vyx %.1f MB  read %.3f s  check %.3f s  write %.3f s  ", inputMB, readS, checkS, writeS);
-    meter.PrintTotals(inputMB);
+    const std::string totals = meter.Totals(inputMB);
+    const double flushS = FlushSeconds(argv[2]);
+    if (flushS < 0) {
+        std::fprintf(stderr, "cannot flush a copy of %s\n", argv[2]);
+        return 1;
+    }
+    std::printf("vyx %.1f MB  read %.3f s  check %.3f s  write %.3f s  flush %.3f s  %s\n", inputMB, readS, checkS,
+                writeS, flushS, totals.c_str());
     return 0;
 }

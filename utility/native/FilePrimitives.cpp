@@ -30,6 +30,19 @@ bool CanReplaceFile(const char* path)
     return true;
 }
 
+bool FlushFileToDisk(const char* path)
+{
+    // fsync writes the file's data from whichever descriptor wrote it.
+    const int fd = open(path, O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int synced;
+    do {
+        synced = fsync(fd);
+    } while (synced != 0 && errno == EINTR);
+    const bool closed = close(fd) == 0;
+    return synced == 0 && closed;
+}
+
 bool MoveFileOver(const char* source, const char* target) { return std::rename(source, target) == 0; }
 
 bool RemoveFile(const char* path) { return std::remove(path) == 0; }

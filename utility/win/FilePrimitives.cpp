@@ -48,6 +48,18 @@ bool CanReplaceFile(const char* path)
     return IsMissing(GetLastError()) && GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES;
 }
 
+bool FlushFileToDisk(const char* path)
+{
+    // The system's cache of the file is written out through any handle that
+    // may write the file, not only through the one that wrote it.
+    HANDLE file = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const bool flushed = FlushFileBuffers(file) != FALSE;
+    const bool closed = CloseHandle(file) != FALSE;
+    return flushed && closed;
+}
+
 bool MoveFileOver(const char* source, const char* target)
 {
     return MoveFileExA(source, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;

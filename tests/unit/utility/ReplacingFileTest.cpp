@@ -52,19 +52,57 @@ TEST(ReplacingFile, TemporaryIsANewFileBesideTheTargetAndNeverLonger)
     }
 }
 
+// Flushed on its own first or by Replace, the temporary takes the target's
+// place only in Replace.
 TEST(ReplacingFile, TargetChangesOnlyWhenReplaced)
 {
-    const std::string dir = ScratchDir("replacing_replace");
-    const std::string target = dir + kSlash + "out.Vyx";
-    WriteWholeFile(target, "previous");
-    CReplacingFile file(target);
-    ASSERT_TRUE(file.Reserve());
-    WriteWholeFile(file.Temporary(), "new text");
-    EXPECT_EQ(ReadWholeFile(target), "previous");
-    EXPECT_TRUE(file.Replace());
-    EXPECT_EQ(ReadWholeFile(target), "new text");
-    EXPECT_EQ(FilesIn(dir), std::set<std::string>{"out.Vyx"});
+    for (bool flushFirst : {false, true}) {
+        SCOPED_TRACE(flushFirst ? "Flush, then Replace" : "Replace alone");
+        const std::string dir = ScratchDir("replacing_replace");
+        const std::string target = dir + kSlash + "out.Vyx";
+        WriteWholeFile(target, "previous");
+        CReplacingFile file(target);
+        ASSERT_TRUE(file.Reserve());
+        const std::string temporary = file.Temporary();
+        WriteWholeFile(temporary, "new text");
+        if (flushFirst) {
+            EXPECT_TRUE(file.Flush());
+            EXPECT_EQ(file.Temporary(), temporary);
+            EXPECT_EQ(ReadWholeFile(temporary), "new text");
+        }
+        EXPECT_EQ(ReadWholeFile(target), "previous");
+        EXPECT_TRUE(file.Replace());
+        EXPECT_EQ(ReadWholeFile(target), "new text");
+        EXPECT_EQ(FilesIn(dir), std::set<std::string>{"out.Vyx"});
+    }
 }
+
+#ifndef _WIN32
+// A temporary whose data the system cannot put on the disk (here it has
+// become a device, which refuses fsync) is a failed write, whether flushed on
+// its own or by Replace: the target stays and the temporary goes.
+TEST(ReplacingFile, TemporaryThatCannotBeFlushedIsNeverPutInPlace)
+{
+    for (bool flushFirst : {true, false}) {
+        SCOPED_TRACE(flushFirst ? "Flush, then Replace" : "Replace alone");
+        const std::string dir = ScratchDir("replacing_unflushed");
+        const std::string target = dir + kSlash + "out.Vyx";
+        WriteWholeFile(target, "previous");
+        CReplacingFile file(target);
+        ASSERT_TRUE(file.Reserve());
+        fs::remove(file.Temporary());
+        fs::create_symlink("/dev/null", file.Temporary());
+        if (flushFirst) {
+            EXPECT_FALSE(file.Flush());
+            EXPECT_EQ(file.Temporary(), "");
+        }
+        EXPECT_FALSE(file.Replace());
+        EXPECT_EQ(file.Temporary(), "");
+        EXPECT_EQ(ReadWholeFile(target), "previous");
+        EXPECT_EQ(FilesIn(dir), std::set<std::string>{"out.Vyx"});
+    }
+}
+#endif
 
 TEST(ReplacingFile, AnUnreplacedTemporaryGoesWithItsObject)
 {
@@ -125,6 +163,33 @@ TEST(ReplacingFile, FailedReplaceRemovesTheTemporary)
     EXPECT_EQ(file.Temporary(), "");
     EXPECT_EQ(FilesIn(dir), std::set<std::string>{"out.Vyx"});
     EXPECT_TRUE(fs::is_directory(target + kSlash + "inside"));
+}
+
+// A written file flushes and stays as it was; a path that is no written
+// file, or one whose system cannot flush it, fails.
+TEST(FlushFileToDisk, WrittenFilesFlushAndOthersFail)
+{
+    const std::string dir = ScratchDir("flush_file");
+    const std::string text = dir + kSlash + "text.Vyx";
+    const std::string empty = dir + kSlash + "empty.Vyx";
+    WriteWholeFile(text, "written\r\nlines\n");
+    WriteWholeFile(empty, "");
+    fs::create_directory(dir + kSlash + "folder");
+    const struct {
+        std::string path;
+        bool flushed;
+    } cases[] = {
+        {text, true},
+        {empty, true},
+        {dir + kSlash + "missing.Vyx", false},
+        {dir + kSlash + "folder", false},
+#ifndef _WIN32
+        {"/dev/null", false},  // opens for writing, but fsync refuses a device
+#endif
+    };
+    for (const auto& c : cases) EXPECT_EQ(FlushFileToDisk(c.path.c_str()), c.flushed) << c.path;
+    EXPECT_EQ(ReadWholeFile(text), "written\r\nlines\n");
+    EXPECT_EQ(ReadWholeFile(empty), "");
 }
 
 TEST(IsSameFile, OneFileHoweverItIsSpelt)
