@@ -15,6 +15,8 @@ workers=${APX_FUZZ_WORKERS:-1}
 # reused sooner: far fewer fresh pages per run, while a use after free within
 # one input is still caught.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16}
+# Leaks inside a library we use but do not mend are named there.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/fuzz/lsan-suppressions.txt}
 out=$root/build/fuzz
 CC=clang CXX=clang++ cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAPX_FUZZ=ON >/dev/null
 cmake --build "$out" -j "${APX_JOBS:-$(nproc)}" >/dev/null

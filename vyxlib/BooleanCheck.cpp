@@ -13,6 +13,9 @@
 namespace {
 
 constexpr int kCircleSides = 16;
+// A file may ask for any number of sides; more than this no window edge could
+// tell apart, and a broken file's billions would not fit in memory.
+constexpr int kMostCircleSides = 4096;
 
 // Where a shape lies against the windows; a shape across an edge is handed
 // to the engine's batches and its number left in across.
@@ -25,7 +28,8 @@ ClipRegion::Place PlaceShape(const VyxShape& shape, const ClipRegion& region, Ac
         // The circle's box holds its polygon: most circles are placed before it is made.
         box.Add(shape.cx, shape.cy, std::fabs(shape.radius));
         if (region.ClearlyOutside(box)) return ClipRegion::Outside;
-        scratch = CirclePolygon(shape.cx, shape.cy, shape.radius, shape.sides >= 3 ? shape.sides : kCircleSides);
+        const int sides = shape.sides >= 3 ? std::min(shape.sides, kMostCircleSides) : kCircleSides;
+        scratch = CirclePolygon(shape.cx, shape.cy, shape.radius, sides);
         ring = scratch;
     } else {
         ring = ShapePoints(shape, scratch);

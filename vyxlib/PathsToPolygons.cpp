@@ -3,6 +3,13 @@
 #include "vyxlib/PathOutline.h"
 #include "vyxlib/ShapeSet.h"
 
+namespace {
+
+// Beyond this many pieces, some 30 points, a path is united in one sweep.
+constexpr size_t kPiecesUnitedInTurn = 64;
+
+}  // namespace
+
 void ConvertPathsToPolygons(VyxModel& model, const ProgressSink& progress)
 {
     const double scale = ChooseScale(LargestCoordinate(model));
@@ -17,11 +24,21 @@ void ConvertPathsToPolygons(VyxModel& model, const ProgressSink& progress)
                 shapes.push_back(shape);
                 continue;
             }
-            // All pieces go into one set, which the engine unites in one
-            // sweep; uniting them one at a time costs time growing with the
-            // square of the path's points.
+            // The pieces are united in turn, as they always were; a long
+            // path's in one sweep, as in turn costs time growing with the
+            // square of its points. The two differ only where pieces cross,
+            // by a grid step at most.
+            const std::vector<Ring> pieces = PathPieces(shape.pathPoints, ParseEndStyle(shape.endStyle));
             ShapeSet outline(scale);
-            for (const Ring& piece : PathPieces(shape.pathPoints, ParseEndStyle(shape.endStyle))) outline.Add(piece);
+            for (const Ring& piece : pieces) {
+                if (pieces.size() > kPiecesUnitedInTurn) {
+                    outline.Add(piece);
+                    continue;
+                }
+                ShapeSet one(scale);
+                one.Add(piece);
+                outline.Unite(one);
+            }
             for (const Ring& ring : outline.Rings()) shapes.push_back(MadePolygon(model, ring));
             changed = true;
         }
