@@ -34,8 +34,11 @@ EdgeGrid::EdgeGrid(std::vector<GridEdge> edges, double margin) : edges_(std::mov
     box_ = Grown(box, margin_);
     const double width = box_.x1 - box_.x0, height = box_.y1 - box_.y0;
     const double cells = std::min(kMostCells, std::max(16.0, kCellsPerEdge * double(edges_.size())));
-    columns_ = std::max(1, std::min(int(cells), int(std::lround(std::sqrt(cells * width / height)))));
-    rows_ = std::max(1, int(std::lround(cells / columns_)));
+    // Cells narrower than twice the margin would only file each edge in more of them.
+    const double narrowest = std::max(1.0, 2.0 * margin_);
+    const int mostColumns = int(std::min(cells, width / narrowest));
+    columns_ = std::max(1, std::min(mostColumns, int(std::lround(std::sqrt(cells * width / height)))));
+    rows_ = std::max(1, std::min(int(height / narrowest), int(std::lround(cells / columns_))));
     cellWidth_ = width / columns_;
     cellHeight_ = height / rows_;
 
