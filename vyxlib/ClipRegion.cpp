@@ -1,10 +1,10 @@
 #include "vyxlib/ClipRegion.h"
 
-#include "vyxlib/BoxGroups.h"
-#include "vyxlib/RingGeometry.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "vyxlib/BoxGroups.h"
+#include "vyxlib/RingGeometry.h"
 
 namespace {
 
