@@ -8,10 +8,6 @@
 
 namespace {
 
-// Shapes of one batch keep this many grid steps apart: the engine's snapping
-// and rounding reach less than one.
-constexpr double kApartSteps = 3.0;
-
 // Boxes that a vertical line crosses, as the line sweeps from left to right.
 // Boxes taken in are apart from each other, so the ones the line crosses
 // are apart in y and can be found by their lower edge.
@@ -76,7 +72,7 @@ size_t AcrossShapes::Add(PointSpan ring)
     Shape shape;
     shape.ring.assign(ring.begin(), ring.end());
     for (const VyxPoint& p : ring) {
-        shape.box.Add(p.x, p.y, 0.5 * kApartSteps / scale_);
+        shape.box.Add(p.x, p.y, 0.5 * kClearSteps / scale_);
         shape.alone = shape.alone || !std::isfinite(p.x) || !std::isfinite(p.y);
     }
     shapes_.push_back(std::move(shape));
@@ -175,8 +171,7 @@ void AcrossShapes::ClipBatch(const std::vector<size_t>& batch)
         for (double edge : pieces[k].edgeLengths) length[i] += edge;
     }
     for (size_t i : measured) {
-        const GridArea snapTolerance = static_cast<GridArea>(std::ceil(2.0 * length[i])) + 2;
-        if (area[i] - shapes_[i].insideArea > snapTolerance) continue;
+        if (area[i] - shapes_[i].insideArea > SnapToleranceOf(length[i])) continue;
         shapes_[i].kept = true;
         shapes_[i].parts.clear();
     }

@@ -10,9 +10,6 @@ namespace {
 
 // Values up to this, times the scale, lie on the engine's grid unclamped.
 constexpr double kGridLimit = 1e9;
-// How close, in grid steps, an edge may come before the engine must look:
-// snapping and the engine's own rounding reach less than one step.
-constexpr double kMarginSteps = 3.0;
 
 bool Finite(const VyxBox& box)
 {
@@ -71,7 +68,7 @@ ClipRegion::ClipRegion(const VyxModel& model, double scale, bool engineOnly)
     // neighbourhood is united on its own, in the same turns: a window of
     // another neighbourhood is one more pass over this one's edges.
     std::vector<ShapeSet> parts;
-    for (const std::vector<size_t>& group : GroupsOfNearBoxes(boxes, kMarginSteps / scale)) {
+    for (const std::vector<size_t>& group : GroupsOfNearBoxes(boxes, kClearSteps / scale)) {
         ShapeSet part(scale);
         size_t after = 0;  // the turn after the last one taken
         for (size_t i : group) {
@@ -88,7 +85,7 @@ ClipRegion::ClipRegion(const VyxModel& model, double scale, bool engineOnly)
     std::vector<const ShapeSet*> pieces;
     for (const ShapeSet& part : parts) pieces.push_back(&part);
     united_ = ShapeSet::Joined(scale, pieces);
-    grid_ = EdgeGrid(united_.Edges(), kMarginSteps);
+    grid_ = EdgeGrid(united_.Edges(), kClearSteps);
 }
 
 GridBox ClipRegion::ToGrid(const VyxBox& box) const

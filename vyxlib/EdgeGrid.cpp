@@ -70,18 +70,24 @@ EdgeGrid::EdgeGrid(std::vector<GridEdge> edges, double margin) : edges_(std::mov
         for (int c = from; c <= to; ++c) columnEdges_[fill[size_t(c)]++] = i;
     }
 
-    // A cell that no edge comes near is wholly on one side: its centre's.
+    // A cell that no edge comes near is wholly on one side: its centre's. The
+    // centres of a column share one x, so one sweep up it counts their winding.
     cells_.resize(cellCount);
-    for (int r = 0; r < rows_; ++r)
-        for (int c = 0; c < columns_; ++c) {
+    std::vector<Crossing> crossings;
+    for (int c = 0; c < columns_; ++c) {
+        CrossingsAt(box_.x0 + (c + 0.5) * cellWidth_, crossings);
+        std::sort(crossings.begin(), crossings.end(),
+                  [](const Crossing& a, const Crossing& b) { return a.y < b.y; });
+        size_t below = 0;
+        int winding = 0;
+        for (int r = 0; r < rows_; ++r) {
+            const double y = box_.y0 + (r + 0.5) * cellHeight_;
+            for (; below < crossings.size() && crossings[below].y < y; ++below) winding += crossings[below].count;
             const size_t cell = size_t(r) * size_t(columns_) + size_t(c);
-            if (cellFirst_[cell + 1] > cellFirst_[cell])
-                cells_[cell] = CellCrossed;
-            else
-                cells_[cell] = Contains(box_.x0 + (c + 0.5) * cellWidth_, box_.y0 + (r + 0.5) * cellHeight_)
-                                   ? CellInside
-                                   : CellOutside;
+            const bool crossed = cellFirst_[cell + 1] > cellFirst_[cell];
+            cells_[cell] = crossed ? CellCrossed : winding != 0 ? CellInside : CellOutside;
         }
+    }
     seen_.assign(edges_.size(), 0);
 }
 
@@ -161,12 +167,10 @@ void EdgeGrid::EdgesNear(const GridBox& box, std::vector<unsigned>& out) const
     std::sort(out.begin(), out.end());
 }
 
-bool EdgeGrid::Contains(double x, double y) const
+void EdgeGrid::CrossingsAt(double x, std::vector<Crossing>& out) const
 {
-    if (cells_.empty() || x < box_.x0 || x > box_.x1 || y < box_.y0 || y > box_.y1) return false;
-    // The winding below the point: a left-to-right edge counts +1 when the region lies above it.
+    out.clear();
     const int c = Column(x);
-    int winding = 0;
     for (size_t k = columnFirst_[size_t(c)]; k < columnFirst_[size_t(c) + 1]; ++k) {
         const GridEdge& e = edges_[columnEdges_[k]];
         if (e.x0 == e.x1) continue;
@@ -175,7 +179,17 @@ bool EdgeGrid::Contains(double x, double y) const
         const double left = forward ? e.x0 : e.x1, right = forward ? e.x1 : e.x0;
         if (x < left || x >= right) continue;
         const double t = (x - e.x0) / (double(e.x1) - e.x0);
-        if (e.y0 + t * (double(e.y1) - e.y0) < y) winding += forward ? e.count : -e.count;
+        out.push_back({e.y0 + t * (double(e.y1) - e.y0), forward ? e.count : -e.count});
     }
+}
+
+bool EdgeGrid::Contains(double x, double y) const
+{
+    if (cells_.empty() || x < box_.x0 || x > box_.x1 || y < box_.y0 || y > box_.y1) return false;
+    // The winding below the point: a left-to-right edge counts +1 when the region lies above it.
+    std::vector<Crossing> crossings;
+    CrossingsAt(x, crossings);
+    int winding = 0;
+    for (const Crossing& crossing : crossings) winding += crossing.y < y ? crossing.count : 0;
     return winding != 0;
 }

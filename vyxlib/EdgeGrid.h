@@ -34,6 +34,13 @@ public:
 
 private:
     enum Cell : unsigned char { CellOutside, CellInside, CellCrossed };
+    // Where a non-vertical edge crosses a vertical line, and the winding it adds above.
+    struct Crossing {
+        double y;
+        int count;
+    };
+    // The edges that cross the vertical line at x, from the column's list.
+    void CrossingsAt(double x, std::vector<Crossing>& out) const;
     // Calls visit(cell) for every cell whose rectangle, grown by the margin, the edge meets.
     template <class Visit>
     void ForEachCell(const GridEdge& edge, Visit visit) const;

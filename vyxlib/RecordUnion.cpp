@@ -8,9 +8,6 @@
 
 namespace {
 
-// How many grid steps apart polygons must stay for the engine to leave each as it is.
-constexpr double kClearSteps = 3.0;
-
 // A polygon the engine can take: its points when it has three or more.
 bool Unitable(const VyxShape& shape, Ring& scratch, PointSpan& points)
 {

@@ -41,18 +41,6 @@ GridArea DoubleAreaOf(const std::vector<GridPoint>& pts)
     return sum < 0 ? -sum : sum;
 }
 
-// Adds the ring's edge lengths one by one to a running sum, so the sum over
-// several rings is summed in one order.
-void AddLength(const std::vector<GridPoint>& pts, double& length)
-{
-    const std::size_t n = pts.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const GridPoint& a = pts[i];
-        const GridPoint& b = pts[(i + 1) % n];
-        length += std::hypot(double(b.x()) - a.x(), double(b.y()) - a.y());
-    }
-}
-
 Ring RingOf(const std::vector<GridPoint>& pts, double scale)
 {
     Ring ring;
@@ -74,6 +62,8 @@ struct ShapeSet::Impl {
         return polygons;
     }
 };
+
+GridArea SnapToleranceOf(double edgeLength) { return static_cast<GridArea>(std::ceil(2.0 * edgeLength)) + 2; }
 
 double ChooseScale(double largestCoordinate)
 {
@@ -108,30 +98,31 @@ void ShapeSet::Unite(const ShapeSet& other) { impl_->set += other.impl_->set; }
 
 void ShapeSet::PassOver(size_t count)
 {
-    auto sorted = [](const GridSet& set) {
-        std::vector<GridEdge> edges;
-        for (const auto& e : set)
-            edges.push_back({e.first.first.x(), e.first.first.y(), e.first.second.x(), e.first.second.y(), e.second});
-        std::sort(edges.begin(), edges.end(), [](const GridEdge& a, const GridEdge& b) {
-            return std::tie(a.x0, a.y0, a.x1, a.y1, a.count) < std::tie(b.x0, b.y0, b.x1, b.y1, b.count);
-        });
+    auto key = [](const GridEdge& e) { return std::tie(e.x0, e.y0, e.x1, e.y1, e.count); };
+    // The edges in one order, whatever order a pass leaves them in.
+    auto sortedEdges = [this, &key] {
+        std::vector<GridEdge> edges = Edges();
+        std::sort(edges.begin(), edges.end(), [&key](const GridEdge& a, const GridEdge& b) { return key(a) < key(b); });
         return edges;
     };
     for (size_t i = 0; i < count && !impl_->set.empty(); ++i) {
-        const std::vector<GridEdge> before = sorted(impl_->set);
+        const std::vector<GridEdge> before = sortedEdges();
         impl_->set += GridSet();
-        const std::vector<GridEdge> after = sorted(impl_->set);
-        const bool same = before.size() == after.size() &&
-                          std::equal(before.begin(), before.end(), after.begin(), [](const GridEdge& a, const GridEdge& b) {
-                              return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1 && a.count == b.count;
-                          });
-        if (same) return;
+        const std::vector<GridEdge> after = sortedEdges();
+        if (std::equal(before.begin(), before.end(), after.begin(), after.end(),
+                       [&key](const GridEdge& a, const GridEdge& b) { return key(a) == key(b); }))
+            return;
     }
 }
 
 void ShapeSet::Intersect(const ShapeSet& other) { impl_->set &= other.impl_->set; }
 
-GridArea ShapeSet::DoubleArea() const { return Outline(false).doubleArea; }
+GridArea ShapeSet::DoubleArea() const
+{
+    GridArea area = 0;
+    for (const ShapePiece& piece : Pieces(false)) area += piece.doubleArea;
+    return area;
+}
 
 GridArea ShapeSet::EdgeDoubleArea() const
 {
@@ -147,8 +138,6 @@ GridArea ShapeSet::EdgeDoubleArea() const
     return area;
 }
 
-GridArea ShapeSet::SnapTolerance() const { return Outline(false).snapTolerance; }
-
 bool ShapeSet::Empty() const { return impl_->set.empty() || DoubleArea() == 0; }
 
 std::vector<Ring> ShapeSet::Rings() const { return Outline(true).rings; }
@@ -157,13 +146,13 @@ ShapeOutline ShapeSet::Outline(bool withRings) const
 {
     ShapeOutline outline;
     double length = 0.0;
-    for (const GridPolygon& polygon : impl_->Polygons()) {
-        const std::vector<GridPoint> pts(polygon.begin(), polygon.end());
-        outline.doubleArea += DoubleAreaOf(pts);
-        AddLength(pts, length);
-        if (withRings) outline.rings.push_back(RingOf(pts, scale_));
+    for (ShapePiece& piece : Pieces(true)) {
+        outline.doubleArea += piece.doubleArea;
+        // Edge by edge in one running sum, as every tolerance is summed.
+        for (double edge : piece.edgeLengths) length += edge;
+        if (withRings) outline.rings.push_back(std::move(piece.ring));
     }
-    outline.snapTolerance = static_cast<GridArea>(std::ceil(2.0 * length)) + 2;
+    outline.snapTolerance = SnapToleranceOf(length);
     return outline;
 }
 

@@ -11,6 +11,10 @@ using Ring = std::vector<VyxPoint>;
 // Areas on the grid: sums of products of two coordinates overflow 64 bits.
 using GridArea = __int128;
 
+// Shapes this many grid steps apart are left as they are by the engine, each
+// by the other: its snapping and rounding reach less than one step.
+constexpr double kClearSteps = 3.0;
+
 // One edge of a set as the engine keeps it: from the lower to the higher
 // point (by x, then y), with the change of winding it makes.
 struct GridEdge {
@@ -34,6 +38,10 @@ struct ShapePiece {
     GridArea doubleArea = 0;
     std::vector<double> edgeLengths;
 };
+
+// The most that snapping moves the area of rings whose edges add up to
+// edgeLength (in grid steps), measured as twice the area is.
+GridArea SnapToleranceOf(double edgeLength);
 
 // The largest power of ten, at most 1e6, that keeps largest × scale within
 // the safe integer range of the boolean engine.
@@ -60,9 +68,6 @@ public:
     // each edge adds the area between it and the x-axis, signed by the
     // side the set lies on.
     GridArea EdgeDoubleArea() const;
-    // Twice the grid length of the rings' edges: the most that snapping moves
-    // an area, measured as DoubleArea measures.
-    GridArea SnapTolerance() const;
     bool Empty() const;
     // One ring per connected piece; a piece with holes comes as one ring that
     // reaches each hole through a slit.

@@ -65,20 +65,26 @@ std::string CompareWithGolden(const std::string& actualPath, const std::string& 
 {
     if (!std::ifstream(expectedPath)) return "missing expected file " + expectedPath;
     if (!std::ifstream(actualPath)) return "missing output file " + actualPath;
-    std::vector<std::string> actual = Lines(NormalizedOutput(ReadWholeFile(actualPath)));
-    std::vector<std::string> expected = Lines(NormalizedOutput(ReadWholeFile(expectedPath)));
+    return FirstDifferingLine(NormalizedOutput(ReadWholeFile(actualPath)), NormalizedOutput(ReadWholeFile(expectedPath)),
+                              actualPath);
+}
+
+std::string FirstDifferingLine(const std::string& actualText, const std::string& expectedText, const std::string& name)
+{
+    std::vector<std::string> actual = Lines(actualText);
+    std::vector<std::string> expected = Lines(expectedText);
     size_t n = actual.size() < expected.size() ? actual.size() : expected.size();
     for (size_t i = 0; i < n; ++i) {
         if (actual[i] != expected[i]) {
             std::ostringstream report;
-            report << actualPath << " line " << (i + 1) << " differs\n  expected: " << expected[i]
+            report << name << " line " << (i + 1) << " differs\n  expected: " << expected[i]
                    << "\n  actual:   " << actual[i];
             return report.str();
         }
     }
     if (actual.size() != expected.size()) {
         std::ostringstream report;
-        report << actualPath << " has " << actual.size() << " lines, expected " << expected.size() << "; first extra: "
+        report << name << " has " << actual.size() << " lines, expected " << expected.size() << "; first extra: "
                << (actual.size() > n ? actual[n] : expected[n]);
         return report.str();
     }

@@ -7,6 +7,8 @@
 
 // Empty when equal; otherwise names the first differing line and shows both.
 std::string CompareWithGolden(const std::string& actualPath, const std::string& expectedPath);
+// The same for two texts as they are; name stands for the actual text in the report.
+std::string FirstDifferingLine(const std::string& actualText, const std::string& expectedText, const std::string& name);
 
 // The translation cases of tests/golden, by folder name, sorted.
 std::vector<std::string> GoldenCaseNames();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "GoldenCompare.h"
 #include "VyxTestText.h"
 
 namespace {
@@ -173,7 +174,7 @@ TEST(EngineProperty, QuickPathsGiveTheEnginesShapes)
             VyxModel engine = ParsedModel(text);
             CheckModelBooleans(quick, nullptr);
             CheckModelBooleans(engine, nullptr, BooleanPaths::EngineOnly);
-            EXPECT_EQ(FirstDifference(Written(quick), Written(engine)), "");
+            EXPECT_EQ(FirstDifferingLine(Written(quick), Written(engine), "the quick paths' output"), "");
             // Every path is taken: shapes kept whole, dropped and clipped.
             const Counts counts = CountOf(engine);
             EXPECT_GT(counts.changed, 0u);

@@ -222,7 +222,7 @@ TEST(EngineProperty, GeneratedLayoutsGiveTheEnginesShapes)
         VyxModel engine = ParsedModel(text);
         CheckModelBooleans(quick, nullptr);
         CheckModelBooleans(engine, nullptr, BooleanPaths::EngineOnly);
-        EXPECT_EQ(FirstDifference(Written(quick), Written(engine)), "");
+        EXPECT_EQ(FirstDifferingLine(Written(quick), Written(engine), "the quick paths' output"), "");
     }
 }
 }  // namespace

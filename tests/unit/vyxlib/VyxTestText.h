@@ -1,6 +1,5 @@
 #pragma once
 // Helpers shared by the Vyx library tests.
-#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -56,22 +55,4 @@ inline VyxModel ParsedModel(const std::string& text)
 inline std::string Written(const VyxModel& model)
 {
     return FormatVyxText(model, "desc", "Tester v1", "Jan 01 00:00:00 2026");
-}
-
-// The first line where two texts differ, or empty when they are the same.
-inline std::string FirstDifference(const std::string& actual, const std::string& expected)
-{
-    size_t line = 1, start = 0;
-    for (size_t i = 0; i < std::min(actual.size(), expected.size()); ++i) {
-        if (actual[i] != expected[i]) {
-            auto lineAt = [start](const std::string& s) { return s.substr(start, s.find('\n', start) - start); };
-            return "line " + std::to_string(line) + ": \"" + lineAt(actual) + "\" where the engine gives \"" +
-                   lineAt(expected) + "\"";
-        }
-        if (actual[i] == '\n') {
-            ++line;
-            start = i + 1;
-        }
-    }
-    return actual.size() == expected.size() ? "" : "one text ends at line " + std::to_string(line);
 }
