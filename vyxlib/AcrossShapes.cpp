@@ -155,6 +155,7 @@ void AcrossShapes::ClipBatch(const std::vector<size_t>& batch)
     ShapeSet whole(scale_);
     for (size_t i : batch) {
         if (shapes_[i].insideArea <= 0) continue;
+        if (together_ && DecidedWithoutEngine(shapes_[i])) continue;
         whole.Add(shapes_[i].ring);
         measured.push_back(i);
     }
@@ -171,10 +172,29 @@ void AcrossShapes::ClipBatch(const std::vector<size_t>& batch)
         for (double edge : pieces[k].edgeLengths) length[i] += edge;
     }
     for (size_t i : measured) {
-        if (area[i] - shapes_[i].insideArea > SnapToleranceOf(length[i])) continue;
-        shapes_[i].kept = true;
-        shapes_[i].parts.clear();
+        if (area[i] - shapes_[i].insideArea <= SnapToleranceOf(length[i])) KeepWhole(shapes_[i]);
     }
+}
+
+bool AcrossShapes::DecidedWithoutEngine(Shape& shape) const
+{
+    GridArea area = 0;
+    double length = 0.0;
+    if (!PlainConvexRing(shape.ring, scale_, area, length)) return false;
+    // The engine sums the same edges from another corner: decide here only
+    // where either sum gives the same tolerance.
+    const double slack = 1e-9 * length + 1e-6;
+    const GridArea outside = area - shape.insideArea;
+    if (outside > SnapToleranceOf(length + slack)) return true;
+    if (outside > SnapToleranceOf(length - slack)) return false;
+    KeepWhole(shape);
+    return true;
+}
+
+void AcrossShapes::KeepWhole(Shape& shape)
+{
+    shape.kept = true;
+    shape.parts.clear();
 }
 
 void AcrossShapes::Clip()

@@ -39,6 +39,11 @@ private:
     // For each piece of a batch's set, the shape it belongs to, or -1.
     std::vector<long long> Owners(const std::vector<ShapePiece>& pieces, const std::vector<size_t>& batch) const;
     void ClipBatch(const std::vector<size_t>& batch);
+    // For a shape with a part inside whose ring the engine leaves as it is:
+    // whether it is kept, decided without cleaning it in the engine. false
+    // when the engine must decide.
+    bool DecidedWithoutEngine(Shape& shape) const;
+    static void KeepWhole(Shape& shape);
 
     const ShapeSet& region_;
     double scale_;

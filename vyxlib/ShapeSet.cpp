@@ -65,6 +65,55 @@ struct ShapeSet::Impl {
 
 GridArea SnapToleranceOf(double edgeLength) { return static_cast<GridArea>(std::ceil(2.0 * edgeLength)) + 2; }
 
+bool PlainConvexRing(PointSpan ring, double scale, GridArea& doubleArea, double& length)
+{
+    const size_t n = ring.size();
+    if (n < 3) return false;
+    std::vector<GridPoint> pts;
+    pts.reserve(n);
+    for (const VyxPoint& p : ring) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+        pts.emplace_back(ToGrid(p.x, scale), ToGrid(p.y, scale));
+    }
+    int turn = 0;
+    int xTurns = 0;  // changes of direction in x: two for a ring that turns once
+    int lastDx = 0;
+    GridArea area = 0;
+    length = 0.0;
+    for (size_t i = 0; i < n; ++i) {
+        const GridPoint& a = pts[i];
+        const GridPoint& b = pts[(i + 1) % n];
+        const GridPoint& c = pts[(i + 2) % n];
+        const long long dx = static_cast<long long>(b.x()) - a.x(), dy = static_cast<long long>(b.y()) - a.y();
+        const double edge = std::hypot(double(dx), double(dy));
+        if (edge < kClearSteps) return false;
+        length += edge;
+        const GridArea cross = static_cast<GridArea>(dx) * (static_cast<long long>(c.y()) - b.y()) -
+                               static_cast<GridArea>(dy) * (static_cast<long long>(c.x()) - b.x());
+        const int side = cross > 0 ? 1 : cross < 0 ? -1 : 0;
+        if (side == 0 || (turn != 0 && side != turn)) return false;
+        turn = side;
+        const int dxSign = dx > 0 ? 1 : dx < 0 ? -1 : 0;
+        if (dxSign != 0) {
+            if (lastDx != 0 && dxSign != lastDx) ++xTurns;
+            lastDx = dxSign;
+        }
+        area += static_cast<GridArea>(a.x()) * b.y() - static_cast<GridArea>(b.x()) * a.y();
+    }
+    // The change from the last edge back to the first.
+    for (size_t i = 0; i < n; ++i) {
+        const long long dx = static_cast<long long>(pts[(i + 1) % n].x()) - pts[i].x();
+        if (dx == 0) continue;
+        if ((dx > 0 ? 1 : -1) != lastDx) ++xTurns;
+        break;
+    }
+    if (xTurns != 2) return false;
+    doubleArea = area < 0 ? -area : area;
+    // Narrower than this, two sides could come within snapping of each other:
+    // a convex ring is at least twice its area over its perimeter wide.
+    return static_cast<double>(doubleArea) > 2.0 * kClearSteps * length;
+}
+
 double ChooseScale(double largestCoordinate)
 {
     double scale = 1e6;

@@ -43,6 +43,12 @@ struct ShapePiece {
 // edgeLength (in grid steps), measured as twice the area is.
 GridArea SnapToleranceOf(double edgeLength);
 
+// Twice the area and the edge length, on the grid of scale, of a ring that
+// the engine leaves as it is; false when it may not. Only a convex ring that
+// turns once, with no edge shorter and no part narrower than snapping
+// reaches, qualifies: the engine then finds nothing in it to split or move.
+bool PlainConvexRing(PointSpan ring, double scale, GridArea& doubleArea, double& length);
+
 // The largest power of ten, at most 1e6, that keeps largest × scale within
 // the safe integer range of the boolean engine.
 double ChooseScale(double largestCoordinate);
