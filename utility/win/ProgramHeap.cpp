@@ -2,17 +2,46 @@
 // (see SmallBlockPool), since the boolean engine's allocation per edge spent
 // most of the check's time in the Windows heap. Natively the C library's own
 // caches already do what the pool does, and the sanitizers watch malloc.
+#include <windows.h>
+
+#include <cstdlib>
 #include <new>
 
 #include "utility/SmallBlockPool.h"
 #include "utility/win/ProgramHeap.h"
 
+namespace {
+
+// Pools of other threads sit in a slot of the system's thread-local storage;
+// the compiler's own thread_local takes a lock on every access here.
+SmallBlockPool& OtherThreadsPool()
+{
+    static const DWORD slot = TlsAlloc();
+    if (slot == TLS_OUT_OF_INDEXES) std::abort();
+    // TlsGetValue clears the last error, which a caller may not have read yet.
+    const DWORD lastError = GetLastError();
+    void* pool = TlsGetValue(slot);
+    if (!pool) {
+        // Never destroyed: static objects may still free blocks after the thread has ended.
+        void* memory = std::malloc(sizeof(SmallBlockPool));
+        if (!memory) std::abort();
+        pool = new (memory) SmallBlockPool();
+        TlsSetValue(slot, pool);
+    }
+    SetLastError(lastError);
+    return *static_cast<SmallBlockPool*>(pool);
+}
+
+}  // namespace
+
 SmallBlockPool& ThreadBlockPool()
 {
-    // Constant-initialised and never destroyed: static objects may still free
-    // blocks after a thread's own objects are gone.
-    thread_local SmallBlockPool pool;
-    return pool;
+    // Each program runs on the thread that first allocates: its pool is found
+    // without a look-up, and is never destroyed, as static objects may still
+    // free blocks when the program ends.
+    static SmallBlockPool firstPool;
+    static const DWORD firstThread = GetCurrentThreadId();
+    return GetCurrentThreadId() == firstThread ? firstPool : OtherThreadsPool();
 }
 
 void* operator new(std::size_t size)

@@ -8,6 +8,10 @@
 
 #include "utility/SmallBlockPool.h"
 #ifdef _WIN32
+#include <windows.h>
+
+#include <thread>
+
 #include "utility/win/ProgramHeap.h"
 #endif
 
@@ -101,6 +105,25 @@ TEST(SmallBlockPool, ProgramsAllocateFromThePool)
     delete one;
     std::vector<char> large(1 << 20);
     EXPECT_FALSE(ThreadBlockPool().Owns(large.data()));
+}
+
+TEST(SmallBlockPool, AnotherThreadHasItsOwnPoolAndKeepsItsLastError)
+{
+    const SmallBlockPool* mine = &ThreadBlockPool();
+    const SmallBlockPool* theirs = nullptr;
+    DWORD error = 0;
+    bool owned = false;
+    std::thread([&] {
+        SetLastError(1234);
+        int* block = new int(1);
+        error = GetLastError();
+        theirs = &ThreadBlockPool();
+        owned = theirs->Owns(block);
+        delete block;
+    }).join();
+    EXPECT_NE(theirs, mine);
+    EXPECT_EQ(error, 1234u);
+    EXPECT_TRUE(owned);
 }
 #endif
 
