@@ -39,10 +39,19 @@ void ReadPolygons(const VyxRecord& record, Polygons& polygons, Ring& scratch)
     }
 }
 
-// A polygon alone, cleaned as the engine cleans it before a union, and its area.
-ShapeSet CleanPolygon(PointSpan points, double scale, GridArea& doubleArea, BooleanPaths paths)
+// A polygon alone, cleaned as the engine cleans it before a union, and its
+// area; plain when the engine leaves it as it is, so that it was cleaned
+// without a pass.
+ShapeSet CleanPolygon(PointSpan points, double scale, GridArea& doubleArea, BooleanPaths paths, bool* plain = nullptr)
 {
     ShapeSet one(scale);
+    double length = 0.0;
+    const bool isPlain = paths == BooleanPaths::Fast && PlainConvexRing(points, scale, doubleArea, length);
+    if (plain) *plain = isPlain;
+    if (isPlain) {
+        one.AddPlain(points);
+        return one;
+    }
     one.Add(points);
     doubleArea = paths == BooleanPaths::EngineOnly ? one.DoubleArea() : one.EdgeDoubleArea();
     return one;
@@ -100,13 +109,21 @@ ShapeSet UniteGroup(const Polygons& polygons, const std::vector<size_t>& group, 
     const bool oneOutside = group.size() > 1 && std::count(enclosed.begin(), enclosed.end(), false) == 1;
     ShapeSet united(scale);
     size_t after = 0;  // the turn after the last one taken
+    bool taken = false;
     for (size_t i = 0; i < group.size(); ++i) {
         GridArea area = 0;
-        ShapeSet one = CleanPolygon(polygons.rings[group[i]], scale, area, BooleanPaths::Fast);
+        bool plain = false;
+        ShapeSet one = CleanPolygon(polygons.rings[group[i]], scale, area, BooleanPaths::Fast, &plain);
         overlap += area;
         if (oneOutside && enclosed[i]) continue;
-        united.PassOver(group[i] - after);
-        united.Unite(one);
+        // The engine's union of nothing and a plain polygon is that polygon.
+        if (plain && !taken) {
+            united = one;
+        } else {
+            united.PassOver(group[i] - after);
+            united.Unite(one);
+        }
+        taken = true;
         after = group[i] + 1;
     }
     united.PassOver(polygons.rings.size() - after);

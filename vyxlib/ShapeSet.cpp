@@ -143,6 +143,39 @@ void ShapeSet::Add(PointSpan ring)
     impl_->set.insert(polygon);
 }
 
+void ShapeSet::AddPlain(PointSpan ring)
+{
+    // The engine's own edges for the polygon, counted by its turning as the
+    // engine counts them, in the order its clean leaves them.
+    GridPolygon polygon;
+    std::vector<GridPoint> points;
+    points.reserve(ring.size());
+    for (const VyxPoint& p : ring) points.emplace_back(ToGrid(p.x, scale_), ToGrid(p.y, scale_));
+    polygon.set(points.begin(), points.end());
+    const int turning = gtl::winding(polygon) == gtl::COUNTERCLOCKWISE ? 1 : -1;
+    std::vector<std::pair<std::pair<GridPoint, GridPoint>, int>> edges;
+    edges.reserve(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        GridPoint a = points[i], b = points[(i + 1) % points.size()];
+        int count = (a.x() == b.x() ? -1 : 1) * turning;
+        if (b < a) {
+            std::swap(a, b);
+            count = -count;
+        }
+        edges.push_back({{a, b}, count});
+    }
+    // From left to right, and edges from one point from the lowest slope up.
+    std::sort(edges.begin(), edges.end(), [](const auto& e, const auto& f) {
+        if (e.first.first != f.first.first) return e.first.first < f.first.first;
+        const long long ex = static_cast<long long>(e.first.second.x()) - e.first.first.x();
+        const long long ey = static_cast<long long>(e.first.second.y()) - e.first.first.y();
+        const long long fx = static_cast<long long>(f.first.second.x()) - f.first.first.x();
+        const long long fy = static_cast<long long>(f.first.second.y()) - f.first.first.y();
+        return static_cast<GridArea>(ey) * fx < static_cast<GridArea>(fy) * ex;
+    });
+    for (const auto& edge : edges) impl_->set.insert_clean(edge);
+}
+
 void ShapeSet::Unite(const ShapeSet& other) { impl_->set += other.impl_->set; }
 
 void ShapeSet::PassOver(size_t count)

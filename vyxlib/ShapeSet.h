@@ -61,6 +61,9 @@ public:
     ~ShapeSet();
 
     void Add(PointSpan ring);
+    // Adds a ring that PlainConvexRing accepts to an empty set, as the
+    // engine's clean of it, which changes nothing: without a pass.
+    void AddPlain(PointSpan ring);
     void Unite(const ShapeSet& other);
     // What count later unions into one engine set do to a part of it that
     // they do not touch: each passes the engine over its edges once more,
