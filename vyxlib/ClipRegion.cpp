@@ -5,6 +5,7 @@
 
 #include "vyxlib/BoxGroups.h"
 #include "vyxlib/RingGeometry.h"
+#include "vyxlib/UnionInTurns.h"
 
 namespace {
 
@@ -69,18 +70,14 @@ ClipRegion::ClipRegion(const VyxModel& model, double scale, bool engineOnly)
     // another neighbourhood is one more pass over this one's edges.
     std::vector<ShapeSet> parts;
     for (const std::vector<size_t>& group : GroupsOfNearBoxes(boxes, kClearSteps / scale)) {
-        ShapeSet part(scale);
-        size_t after = 0;  // the turn after the last one taken
+        UnionInTurns part(scale);
         for (size_t i : group) {
             if (windows[i].size() < 3) continue;  // no area: a pass like any other turn
-            part.PassOver(i - after);
             ShapeSet one(scale);
             one.Add(windows[i]);
-            part.Unite(one);
-            after = i + 1;
+            part.Take(i, one);
         }
-        part.PassOver(windows.size() - after);
-        parts.push_back(std::move(part));
+        parts.push_back(part.Finish(windows.size()));
     }
     std::vector<const ShapeSet*> pieces;
     for (const ShapeSet& part : parts) pieces.push_back(&part);

@@ -29,9 +29,10 @@ void ConvertPathsToPolygons(VyxModel& model, const ProgressSink& progress)
             // square of its points. The two differ only where pieces cross,
             // by a grid step at most.
             const std::vector<Ring> pieces = PathPieces(shape.pathPoints, ParseEndStyle(shape.endStyle));
+            const bool oneSweep = pieces.size() > kPiecesUnitedInTurn;
             ShapeSet outline(scale);
             for (const Ring& piece : pieces) {
-                if (pieces.size() > kPiecesUnitedInTurn) {
+                if (oneSweep) {
                     outline.Add(piece);
                     continue;
                 }

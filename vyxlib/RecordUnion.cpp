@@ -5,6 +5,7 @@
 #include "vyxlib/BoxGroups.h"
 #include "vyxlib/RingGeometry.h"
 #include "vyxlib/ShapeSet.h"
+#include "vyxlib/UnionInTurns.h"
 
 namespace {
 
@@ -107,26 +108,16 @@ ShapeSet UniteGroup(const Polygons& polygons, const std::vector<size_t>& group, 
     // the others' turns only pass over its edges.
     const std::vector<bool> enclosed = Enclosed(polygons, group, kClearSteps / scale);
     const bool oneOutside = group.size() > 1 && std::count(enclosed.begin(), enclosed.end(), false) == 1;
-    ShapeSet united(scale);
-    size_t after = 0;  // the turn after the last one taken
-    bool taken = false;
+    UnionInTurns turns(scale);
     for (size_t i = 0; i < group.size(); ++i) {
         GridArea area = 0;
         bool plain = false;
         ShapeSet one = CleanPolygon(polygons.rings[group[i]], scale, area, BooleanPaths::Fast, &plain);
         overlap += area;
         if (oneOutside && enclosed[i]) continue;
-        // The engine's union of nothing and a plain polygon is that polygon.
-        if (plain && !taken) {
-            united = one;
-        } else {
-            united.PassOver(group[i] - after);
-            united.Unite(one);
-        }
-        taken = true;
-        after = group[i] + 1;
+        turns.Take(group[i], one, plain);
     }
-    united.PassOver(polygons.rings.size() - after);
+    ShapeSet united = turns.Finish(polygons.rings.size());
     overlap -= united.EdgeDoubleArea();
     return united;
 }

@@ -29,6 +29,14 @@ int ToGrid(double value, double scale)
     return static_cast<int>(std::llround(scaled));
 }
 
+std::vector<GridPoint> GridPointsOf(PointSpan ring, double scale)
+{
+    std::vector<GridPoint> points;
+    points.reserve(ring.size());
+    for (const VyxPoint& p : ring) points.emplace_back(ToGrid(p.x, scale), ToGrid(p.y, scale));
+    return points;
+}
+
 GridArea DoubleAreaOf(const std::vector<GridPoint>& pts)
 {
     GridArea sum = 0;
@@ -69,15 +77,12 @@ bool PlainConvexRing(PointSpan ring, double scale, GridArea& doubleArea, double&
 {
     const size_t n = ring.size();
     if (n < 3) return false;
-    std::vector<GridPoint> pts;
-    pts.reserve(n);
-    for (const VyxPoint& p : ring) {
+    for (const VyxPoint& p : ring)
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
-        pts.emplace_back(ToGrid(p.x, scale), ToGrid(p.y, scale));
-    }
+    const std::vector<GridPoint> pts = GridPointsOf(ring, scale);
     int turn = 0;
     int xTurns = 0;  // changes of direction in x: two for a ring that turns once
-    int lastDx = 0;
+    int firstDx = 0, lastDx = 0;
     GridArea area = 0;
     length = 0.0;
     for (size_t i = 0; i < n; ++i) {
@@ -96,17 +101,13 @@ bool PlainConvexRing(PointSpan ring, double scale, GridArea& doubleArea, double&
         const int dxSign = dx > 0 ? 1 : dx < 0 ? -1 : 0;
         if (dxSign != 0) {
             if (lastDx != 0 && dxSign != lastDx) ++xTurns;
+            if (firstDx == 0) firstDx = dxSign;
             lastDx = dxSign;
         }
         area += static_cast<GridArea>(a.x()) * b.y() - static_cast<GridArea>(b.x()) * a.y();
     }
-    // The change from the last edge back to the first.
-    for (size_t i = 0; i < n; ++i) {
-        const long long dx = static_cast<long long>(pts[(i + 1) % n].x()) - pts[i].x();
-        if (dx == 0) continue;
-        if ((dx > 0 ? 1 : -1) != lastDx) ++xTurns;
-        break;
-    }
+    // And the change from the last edge back to the first.
+    if (firstDx != lastDx) ++xTurns;
     if (xTurns != 2) return false;
     doubleArea = area < 0 ? -area : area;
     // Narrower than this, two sides could come within snapping of each other:
@@ -129,15 +130,14 @@ ShapeSet& ShapeSet::operator=(const ShapeSet& other)
     *impl_ = *other.impl_;
     return *this;
 }
+ShapeSet::ShapeSet(ShapeSet&& other) noexcept = default;
+ShapeSet& ShapeSet::operator=(ShapeSet&& other) noexcept = default;
 ShapeSet::~ShapeSet() = default;
 
 void ShapeSet::Add(PointSpan ring)
 {
     if (ring.size() < 3) return;
-    std::vector<GridPoint> points;
-    points.reserve(ring.size());
-    for (const VyxPoint& p : ring)
-        points.emplace_back(ToGrid(p.x, scale_), ToGrid(p.y, scale_));
+    const std::vector<GridPoint> points = GridPointsOf(ring, scale_);
     GridPolygon polygon;
     polygon.set(points.begin(), points.end());
     impl_->set.insert(polygon);
@@ -147,10 +147,8 @@ void ShapeSet::AddPlain(PointSpan ring)
 {
     // The engine's own edges for the polygon, counted by its turning as the
     // engine counts them, in the order its clean leaves them.
+    const std::vector<GridPoint> points = GridPointsOf(ring, scale_);
     GridPolygon polygon;
-    std::vector<GridPoint> points;
-    points.reserve(ring.size());
-    for (const VyxPoint& p : ring) points.emplace_back(ToGrid(p.x, scale_), ToGrid(p.y, scale_));
     polygon.set(points.begin(), points.end());
     const int turning = gtl::winding(polygon) == gtl::COUNTERCLOCKWISE ? 1 : -1;
     std::vector<std::pair<std::pair<GridPoint, GridPoint>, int>> edges;

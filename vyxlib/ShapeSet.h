@@ -58,6 +58,8 @@ public:
     explicit ShapeSet(double scale);
     ShapeSet(const ShapeSet& other);
     ShapeSet& operator=(const ShapeSet& other);
+    ShapeSet(ShapeSet&& other) noexcept;
+    ShapeSet& operator=(ShapeSet&& other) noexcept;
     ~ShapeSet();
 
     void Add(PointSpan ring);
