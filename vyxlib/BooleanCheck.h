@@ -10,4 +10,8 @@
 // EngineOnly gives every shape and every record's polygons to the boolean
 // engine, with the whole region: the reference the quick paths must match.
 enum class BooleanPaths { Fast, EngineOnly };
+// The grid the check rounds on: coordinates times this scale are whole
+// numbers. It depends only on what a second run reads again unchanged, so
+// every run of the check rounds alike.
+double CheckGridScale(const VyxModel& model);
 void CheckModelBooleans(VyxModel& model, const ProgressSink& progress, BooleanPaths paths = BooleanPaths::Fast);
