@@ -13,13 +13,16 @@ Options change only what they name; without them the output is what it has
 always been for the same size and seed:
   --windows KIND[:N]  the BYWINDOW extraction's windows (layout_windows.py):
                       default, none, crossing[:N], convex[:N], u, round[:N],
-                      squares[:N], overlap[:N]
+                      squares[:N], overlap[:N], diamond[:N] (squares turned
+                      by exactly 45 degrees), turned[:DEG] (three squares
+                      turned by DEG degrees, 0 to 359)
   --overlap           about half the nets gain a group of overlapping
                       boundaries, which the translator writes as one record
 
 usage: gen_layout.py [--windows KIND[:N]] [--overlap] OUTPUT SIZE_MB [SEED]
 """
 import argparse
+import decimal
 import random
 
 import layout_windows
@@ -179,7 +182,12 @@ def masks(out, r):
 
 
 def coordinate(value):
-    return str(value) if isinstance(value, int) else "%.4f" % value
+    """A window's coordinate: whole numbers and exact decimals as they are, floats to four decimals."""
+    if isinstance(value, int):
+        return str(value)
+    if isinstance(value, decimal.Decimal):
+        return format(value, "f")
+    return "%.4f" % value
 
 
 def extractions(out, windows):

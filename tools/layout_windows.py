@@ -4,7 +4,14 @@ Each kind gives a list of windows, each a list of (x, y) points, which the
 layout writes as one BYWINDOW extraction. Net shapes lie within about +-4000,
 so apart from the default ones the windows cover a good part of that: many
 shapes fall inside them, outside them and across their edges.
+
+Coordinates are floats, written to four decimals, except those of the kinds
+whose corners must keep their exact digits (diamond, turned): these are
+decimals of six places, written as they are, and none lies on a grid coarser
+than 0.00001, as a real design's corners seldom do.
 """
+import collections
+import decimal
 import math
 import random
 
@@ -100,6 +107,58 @@ def overlapping_rounds(r, count):
             for k in range(count)]
 
 
+# Exact coordinates are whole millionths, the finest step the translator writes.
+MILLIONTH = decimal.Decimal("0.000001")
+
+
+def off_grid(millionths):
+    """Whether a coordinate in millionths lies off the grid of 0.00001."""
+    return millionths % 10 != 0
+
+
+def exact(millionths):
+    return millionths * MILLIONTH
+
+
+def diamonds(r, count):
+    """Squares turned by exactly 45 degrees, about 40 % of the layout together.
+
+    Centre and half diagonal are whole millionths, so every edge's dx and dy
+    are equal in the written digits too; the half diagonal is moved on by a
+    millionth at a time until no corner lies on the grid of 0.00001.
+    """
+    windows = []
+    for _ in range(count):
+        half = r.uniform(0.85, 1.0) * 3600 / math.sqrt(count)
+        reach = max(400.0, 4000 - half)
+        cx, cy = (round(r.uniform(-reach, reach) * 1e6) for _ in range(2))
+        cx, cy = (c if off_grid(c) else c + 7 for c in (cx, cy))
+        h = round(half * 1e6)
+        while not all(off_grid(c + h) and off_grid(c - h) for c in (cx, cy)):
+            h += 1
+        # Counter-clockwise: right, top, left, bottom.
+        windows.append([(exact(cx + h), exact(cy)), (exact(cx), exact(cy + h)),
+                        (exact(cx - h), exact(cy)), (exact(cx), exact(cy - h))])
+    return windows
+
+
+def turned(r, degrees):
+    """Three squares turned by the angle, overlapping one another, corners off the grid of 0.00001."""
+    turn = math.radians(degrees)
+    cos, sin = math.cos(turn), math.sin(turn)
+    windows = []
+    for _ in range(3):
+        cx, cy, half = r.uniform(-2000, 2000), r.uniform(-2000, 2000), r.uniform(1200, 2000)
+        window = []
+        # Clockwise before the turn: lower left, upper left, upper right, lower right.
+        for sx, sy in ((-1, -1), (-1, 1), (1, 1), (1, -1)):
+            x = round((cx + half * (sx * cos - sy * sin)) * 1e6)
+            y = round((cy + half * (sx * sin + sy * cos)) * 1e6)
+            window.append((exact(x if off_grid(x) else x + 3), exact(y if off_grid(y) else y + 3)))
+        windows.append(window)
+    return windows
+
+
 def no_windows(r, count):
     return []
 
@@ -108,38 +167,57 @@ def default_windows(r, count):
     return DEFAULT
 
 
-# kind: (maker, default N or None when the kind takes none, least N)
+# The maker of a kind's windows, given the random stream and N; N's default,
+# or None when the kind takes none; its least and greatest value (None: no
+# bound); and what N is, for the messages.
+Kind = collections.namedtuple("Kind", "maker default least most meaning")
+
+# kind: its Kind; for most kinds N is a count (of windows, or of a circle's points)
 KINDS = {
-    "default": (default_windows, None, 0),
-    "none": (no_windows, None, 0),
-    "crossing": (crossing, 2, 1),
-    "convex": (convex, 2, 1),
-    "u": (u_shape, None, 0),
-    "round": (round_window, 2000, 3),
-    "squares": (squares, 500, 1),
-    "overlap": (overlapping_rounds, 6, 1),
+    "default": Kind(default_windows, None, 0, None, "count"),
+    "none": Kind(no_windows, None, 0, None, "count"),
+    "crossing": Kind(crossing, 2, 1, None, "count"),
+    "convex": Kind(convex, 2, 1, None, "count"),
+    "u": Kind(u_shape, None, 0, None, "count"),
+    "round": Kind(round_window, 2000, 3, None, "count"),
+    "squares": Kind(squares, 500, 1, None, "count"),
+    "overlap": Kind(overlapping_rounds, 6, 1, None, "count"),
+    "diamond": Kind(diamonds, 1, 1, None, "count"),
+    "turned": Kind(turned, 30, 0, 359, "angle in degrees"),
 }
 
 
+def with_article(words):
+    return ("an " if words[0] in "aeiou" else "a ") + words
+
+
 def parse_kind(text):
-    """'round:500' -> ('round', 500); raises ValueError for a kind or N that does not fit."""
-    kind, _, count = text.partition(":")
-    if kind not in KINDS:
-        raise ValueError("unknown window kind %r (kinds: %s)" % (kind, ", ".join(KINDS)))
-    _, default, least = KINDS[kind]
-    if default is None:
-        if count:
-            raise ValueError("window kind %r takes no count" % kind)
-        return kind, None
-    n = int(count) if count else default
-    if n < least:
-        raise ValueError("window kind %r needs a count of at least %d" % (kind, least))
-    return kind, n
+    """'round:500' -> ('round', 500), 'turned' -> ('turned', 30); raises
+    ValueError with a message for a kind or N that does not fit."""
+    name, _, number = text.partition(":")
+    if name not in KINDS:
+        raise ValueError("unknown window kind %r (kinds: %s)" % (name, ", ".join(KINDS)))
+    kind = KINDS[name]
+    if kind.default is None:
+        if number:
+            raise ValueError("window kind %r takes no %s" % (name, kind.meaning))
+        return name, None
+    if not number:
+        return name, kind.default
+    try:
+        n = int(number)
+    except ValueError:
+        raise ValueError("window kind %r takes a whole number as its %s, not %r" % (name, kind.meaning, number)) from None
+    if n < kind.least:
+        raise ValueError("window kind %r needs %s of at least %d" % (name, with_article(kind.meaning), kind.least))
+    if kind.most is not None and n > kind.most:
+        raise ValueError("window kind %r needs %s of at most %d" % (name, with_article(kind.meaning), kind.most))
+    return name, n
 
 
 def make_windows(kind, count, seed):
     """The windows of a kind for a layout seed, from a random stream of their own."""
-    maker = KINDS[kind][0]
+    maker = KINDS[kind].maker
     return maker(random.Random("windows-%d" % seed), count)
 
 
