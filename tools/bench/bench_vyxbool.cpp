@@ -6,7 +6,11 @@
 // write ends with; "flush" is that flush alone, timed on a fresh copy of the
 // output after the run, so that the totals count only the library's work.
 //
-// usage: bench_vyxbool INPUT.Vyx OUTPUT.Vyx
+// With --engine-only the check gives every shape to the boolean engine alone
+// (the reference the quick paths must match), through the library's own
+// read, check and write steps, timed the same way, with the same texts.
+//
+// usage: bench_vyxbool [--engine-only] INPUT.Vyx OUTPUT.Vyx
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -14,8 +18,10 @@
 #include <type_traits>
 
 #include "tools/bench/RunMeter.h"
+#include "tools/bench/VyxModelFile.h"
 #include "utility/FilePrimitives.h"
 #include "vyxbool/Stamp.h"
+#include "vyxlib/BooleanCheck.h"
 #include "vyxlib/kuvCVyx.h"
 
 namespace {
@@ -38,6 +44,53 @@ int Fail(const char* step, const kuvCVyx& vyx, int result)
     return 1;
 }
 
+struct StepSeconds {
+    double read = 0.0, check = 0.0, write = 0.0;
+};
+
+// VyxBool's own run: the library's file object with its quick paths.
+int RunFileObject(const char* input, const char* output, RunMeter& meter, StepSeconds& seconds)
+{
+    const std::string description = vyxbool::Description();
+    const std::string creator = vyxbool::Creator();
+    kuvCVyx vyx;
+    vyx.PreservePaths(true);  // VyxBool's default
+    meter.Lap();
+    int result = ResultOf([&] { return vyx.ReadVyxFile(input, nullptr); });
+    if (result != 0) return Fail("ReadVyxFile", vyx, result);
+    seconds.read = meter.Lap();
+    result = ResultOf([&] { return vyx.CheckBoolean(); });
+    if (result != 0) return Fail("CheckBoolean", vyx, result);
+    seconds.check = meter.Lap();
+    result = ResultOf([&] { return vyx.WriteVyxFile(output, description.c_str(), creator.c_str()); });
+    if (result != 0) return Fail("WriteVyxFile", vyx, result);
+    seconds.write = meter.Lap();
+    return 0;
+}
+
+// The same steps with the engine alone; paths are kept, as VyxBool keeps them.
+int RunEngineOnly(const char* input, const char* output, RunMeter& meter, StepSeconds& seconds)
+{
+    const std::string description = vyxbool::Description();
+    const std::string creator = vyxbool::Creator();
+    VyxModel model;
+    std::string error;
+    meter.Lap();
+    if (!ReadVyxModelFile(input, model, error)) {
+        std::fprintf(stderr, "read failed: %s\n", error.c_str());
+        return 1;
+    }
+    seconds.read = meter.Lap();
+    CheckModelBooleans(model, nullptr, BooleanPaths::EngineOnly);
+    seconds.check = meter.Lap();
+    if (!WriteVyxModelFile(model, input, output, description.c_str(), creator.c_str(), error)) {
+        std::fprintf(stderr, "write failed: %s\n", error.c_str());
+        return 1;
+    }
+    seconds.write = meter.Lap();
+    return 0;
+}
+
 // Seconds that flushing a fresh copy of the file takes; negative when the
 // copy or the flush fails.
 double FlushSeconds(const std::string& path)
@@ -57,37 +110,31 @@ double FlushSeconds(const std::string& path)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: bench_vyxbool INPUT.Vyx OUTPUT.Vyx\n");
+    const bool engineOnly = argc > 1 && std::string(argv[1]) == "--engine-only";
+    if (argc != (engineOnly ? 4 : 3)) {
+        std::fprintf(stderr, "usage: bench_vyxbool [--engine-only] INPUT.Vyx OUTPUT.Vyx\n");
         return 2;
     }
-    const double inputMB = FileMB(argv[1]);
+    const char* input = argv[engineOnly ? 2 : 1];
+    const char* output = argv[engineOnly ? 3 : 2];
+    const double inputMB = FileMB(input);
     if (inputMB < 0) {
-        std::fprintf(stderr, "cannot open %s\n", argv[1]);
+        std::fprintf(stderr, "cannot open %s\n", input);
         return 2;
     }
-    const std::string description = vyxbool::Description();
-    const std::string creator = vyxbool::Creator();
 
-    kuvCVyx vyx;
-    vyx.PreservePaths(true);  // VyxBool's default
     RunMeter meter;
-    int result = ResultOf([&] { return vyx.ReadVyxFile(argv[1], nullptr); });
-    if (result != 0) return Fail("ReadVyxFile", vyx, result);
-    const double readS = meter.Lap();
-    result = ResultOf([&] { return vyx.CheckBoolean(); });
-    if (result != 0) return Fail("CheckBoolean", vyx, result);
-    const double checkS = meter.Lap();
-    result = ResultOf([&] { return vyx.WriteVyxFile(argv[2], description.c_str(), creator.c_str()); });
-    if (result != 0) return Fail("WriteVyxFile", vyx, result);
-    const double writeS = meter.Lap();
+    StepSeconds seconds;
+    const int result = engineOnly ? RunEngineOnly(input, output, meter, seconds)
+                                  : RunFileObject(input, output, meter, seconds);
+    if (result != 0) return result;
     const std::string totals = meter.Totals(inputMB);
-    const double flushS = FlushSeconds(argv[2]);
+    const double flushS = FlushSeconds(output);
     if (flushS < 0) {
-        std::fprintf(stderr, "cannot flush a copy of %s\n", argv[2]);
+        std::fprintf(stderr, "cannot flush a copy of %s\n", output);
         return 1;
     }
-    std::printf("vyx %.1f MB  read %.3f s  check %.3f s  write %.3f s  flush %.3f s  %s\n", inputMB, readS, checkS,
-                writeS, flushS, totals.c_str());
+    std::printf("vyx %.1f MB  read %.3f s  check %.3f s  write %.3f s  flush %.3f s  %s\n", inputMB, seconds.read,
+                seconds.check, seconds.write, flushS, totals.c_str());
     return 0;
 }
