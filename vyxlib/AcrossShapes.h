@@ -1,19 +1,20 @@
 #pragma once
-// Shapes that cross the edge of the windows' region, clipped by the boolean
-// engine in batches: shapes whose boxes lie apart go to the engine together,
-// in one intersection with the whole region, so a region of many edges is
-// paid for once per batch rather than once per shape. Shapes that lie apart
-// cannot change one another in the engine, so each gets what it would get alone.
+// Shapes that cross the edge of the windows' region, each clipped by the
+// boolean engine on its own, as the engine alone clips it. Where the region
+// allows, a shape meets only the region's edges that decide the winding
+// around it, so a region of many edges costs each shape only its near part.
+// Shapes never share an engine pass: along a window's edge the engine's
+// rounding at one shape's corner can carry over to another shape on the same
+// edge, however far apart the two lie.
 #include <vector>
 
+#include "vyxlib/ClipRegion.h"
 #include "vyxlib/ShapeSet.h"
 #include "vyxlib/VyxModel.h"
 
 class AcrossShapes {
 public:
-    // region: the windows' region on the grid of scale. Without together
-    // every shape meets the engine alone.
-    AcrossShapes(const ShapeSet& region, double scale, bool together);
+    AcrossShapes(const ClipRegion& region, double scale);
 
     // A shape's ring, held until Clip; returns its number.
     size_t Add(PointSpan ring);
@@ -29,24 +30,19 @@ public:
 private:
     struct Shape {
         Ring ring;
-        VyxBox box;  // grown by half the distance shapes of one batch keep apart
-        bool alone = false;  // a point the engine holds at its grid's edge or at 0
+        bool finite = true;
+        bool beyond = false;  // reaches past the grid's range: cut to it, and never kept whole
         bool kept = false;
         std::vector<Ring> parts;
-        GridArea insideArea = 0;
     };
-    std::vector<std::vector<size_t>> Batches() const;
-    // For each piece of a batch's set, the shape it belongs to, or -1.
-    std::vector<long long> Owners(const std::vector<ShapePiece>& pieces, const std::vector<size_t>& batch) const;
-    void ClipBatch(const std::vector<size_t>& batch);
+    void ClipOne(Shape& shape) const;
     // For a shape with a part inside whose ring the engine leaves as it is:
     // whether it is kept, decided without cleaning it in the engine. false
     // when the engine must decide.
-    bool DecidedWithoutEngine(Shape& shape) const;
+    bool DecidedWithoutEngine(Shape& shape, GridArea insideArea) const;
     static void KeepWhole(Shape& shape);
 
-    const ShapeSet& region_;
+    const ClipRegion& region_;
     double scale_;
-    bool together_;
     std::vector<Shape> shapes_;
 };

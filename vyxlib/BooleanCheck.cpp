@@ -16,60 +16,148 @@ constexpr int kCircleSides = 16;
 // A file may ask for any number of sides; more than this no window edge could
 // tell apart, and a broken file's billions would not fit in memory.
 constexpr int kMostCircleSides = 4096;
+// Passes over a record the check keeps changing; the engine settles in two.
+constexpr int kMostPasses = 4;
 
-// Where a shape lies against the windows; a shape across an edge is handed
-// to the engine's batches and its number left in across.
-ClipRegion::Place PlaceShape(const VyxShape& shape, const ClipRegion& region, AcrossShapes& shapes, Ring& scratch,
-                             size_t& across)
-{
-    PointSpan ring;
-    VyxBox box;
-    if (shape.kind == VyxShape::Circle) {
-        // The circle's box holds its polygon: most circles are placed before it is made.
-        box.Add(shape.cx, shape.cy, std::fabs(shape.radius));
-        if (region.ClearlyOutside(box)) return ClipRegion::Outside;
-        const int sides = shape.sides >= 3 ? std::min(shape.sides, kMostCircleSides) : kCircleSides;
-        scratch = CirclePolygon(shape.cx, shape.cy, shape.radius, sides);
-        ring = scratch;
-    } else {
-        ring = ShapePoints(shape, scratch);
-        for (const VyxPoint& p : ring) box.Add(p.x, p.y);
-    }
-    const ClipRegion::Place place = region.Locate(ring, box);
-    if (place == ClipRegion::Across) across = shapes.Add(ring);
-    return place;
-}
+// What stays of one piece of a shape that crosses itself: across >= 0 is its
+// number among the shapes across an edge, -1 a piece inside that stays as it is.
+struct Piece {
+    long long across;
+    Ring ring;
+};
 
-// A shape that does not stay as it is: dropped, or the shape across an edge numbered across.
+// A shape that does not stay as it is: dropped, across an edge, or, when it
+// crosses itself, replaced by its pieces as the engine cleans it.
 struct ShapeFate {
     size_t record;
     size_t shape;
-    long long across;  // -1: dropped
+    long long across = -1;  // not split: its number among the shapes across, -1 when dropped
+    bool split = false;
+    std::vector<Piece> pieces;  // split: the pieces that are not outside
 };
 
-void ClipToWindows(VyxModel& model, double scale, BooleanPaths paths, StepCounter& steps)
+// The shape's ring (a circle's polygon) and its box; false when the box
+// alone shows the shape outside.
+bool ShapeRing(const VyxShape& shape, const ClipRegion& region, Ring& scratch, PointSpan& ring, VyxBox& box)
 {
-    const ClipRegion region(model, scale, paths == BooleanPaths::EngineOnly);
-    // The engine alone, or with coordinates it must hold at its edge, takes one shape at a time.
-    AcrossShapes acrossShapes(region.Windows(), scale, region.Fast());
+    if (shape.kind == VyxShape::Circle) {
+        // The circle's box holds its polygon: most circles are placed before it is made.
+        box.Add(shape.cx, shape.cy, std::fabs(shape.radius));
+        if (region.ClearlyOutside(box)) return false;
+        const int sides = shape.sides >= 3 ? std::min(shape.sides, kMostCircleSides) : kCircleSides;
+        scratch = CirclePolygon(shape.cx, shape.cy, shape.radius, sides);
+        ring = scratch;
+        return true;
+    }
+    ring = ShapePoints(shape, scratch);
+    for (const VyxPoint& p : ring) box.Add(p.x, p.y);
+    return true;
+}
+
+bool Finite(PointSpan ring)
+{
+    for (const VyxPoint& p : ring)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+    return true;
+}
+
+// A polygon that crosses itself is judged as the engine cleans it, piece by
+// piece: kept whole, its lobes outside the windows would stay, and which of
+// them the engine counts as area is its fill rule's, not the ring's.
+void SplitShape(PointSpan ring, const ClipRegion& region, double scale, AcrossShapes& shapes, ShapeFate& fate)
+{
+    ShapeSet cleaned(scale);
+    if (BeyondGrid(ring, scale))
+        cleaned.Add(WithinGrid(ring, scale));
+    else
+        cleaned.Add(ring);
+    fate.split = true;
+    for (ShapePiece& piece : cleaned.Pieces(false)) {
+        VyxBox box;
+        for (const VyxPoint& p : piece.ring) box.Add(p.x, p.y);
+        const ClipRegion::Place place = region.Locate(piece.ring, box);
+        if (place == ClipRegion::Outside) continue;
+        const long long across = place == ClipRegion::Across ? static_cast<long long>(shapes.Add(piece.ring)) : -1;
+        fate.pieces.push_back({across, std::move(piece.ring)});
+    }
+}
+
+// Where each shape of the records lies against the windows; the fates of
+// those that do not stay as they are, in the records' order.
+std::vector<ShapeFate> PlaceShapes(const VyxModel& model, const std::vector<size_t>& which, const ClipRegion& region,
+                                   double scale, AcrossShapes& acrossShapes, StepCounter& steps)
+{
     std::vector<ShapeFate> fates;
     Ring scratch;
-    for (size_t r = 0; r < model.records.size(); ++r) {
+    for (size_t r : which) {
         steps.Step();
         const VyxRecord& record = model.records[r];
-        if (!region.Any() || record.dropped || !record.extruded) continue;
+        if (record.dropped || !record.extruded) continue;
         // A record far from every window loses all but its paths without a look at its shapes.
         const bool away = region.ClearlyOutside(record.box);
         for (size_t s = 0; s < record.shapes.size(); ++s) {
             const VyxShape& shape = record.shapes[s];
             if (shape.kind == VyxShape::Path) continue;
-            size_t across = 0;
-            const ClipRegion::Place place =
-                away ? ClipRegion::Outside : PlaceShape(shape, region, acrossShapes, scratch, across);
-            if (place == ClipRegion::Outside) fates.push_back({r, s, -1});
-            if (place == ClipRegion::Across) fates.push_back({r, s, static_cast<long long>(across)});
+            ShapeFate fate;
+            fate.record = r;
+            fate.shape = s;
+            PointSpan ring;
+            VyxBox box;
+            if (away || !ShapeRing(shape, region, scratch, ring, box)) {
+                fates.push_back(std::move(fate));
+                continue;
+            }
+            const ClipRegion::Place place = region.Locate(ring, box);
+            if (place == ClipRegion::Outside) {
+                fates.push_back(std::move(fate));
+                continue;
+            }
+            if (shape.kind == VyxShape::Polygon && Finite(ring) && CrossesItselfOnGrid(ring, scale)) {
+                SplitShape(ring, region, scale, acrossShapes, fate);
+                fates.push_back(std::move(fate));
+                continue;
+            }
+            if (place == ClipRegion::Across) {
+                fate.across = static_cast<long long>(acrossShapes.Add(ring));
+                fates.push_back(std::move(fate));
+            }
         }
     }
+    return fates;
+}
+
+// What a shape with a fate leaves in its record.
+void AddWhatStays(VyxModel& model, const VyxShape& shape, const ShapeFate& fate, const AcrossShapes& shapes,
+                  std::vector<VyxShape>& kept)
+{
+    auto addAcross = [&](size_t across, PointSpan whole) {
+        if (shapes.Kept(across)) {
+            kept.push_back(fate.split ? MadePolygon(model, whole) : shape);
+            return;
+        }
+        for (const Ring& ring : shapes.Parts(across)) kept.push_back(MadePolygon(model, ring));
+    };
+    if (!fate.split) {
+        if (fate.across >= 0) addAcross(size_t(fate.across), {});
+        return;
+    }
+    for (const Piece& piece : fate.pieces) {
+        if (piece.across >= 0)
+            addAcross(size_t(piece.across), piece.ring);
+        else
+            kept.push_back(MadePolygon(model, piece.ring));
+    }
+}
+
+void ClipToWindows(VyxModel& model, const std::vector<size_t>& which, const ClipRegion& region, double scale,
+                   StepCounter& steps)
+{
+    if (!region.Any()) {
+        for (size_t i = 0; i < which.size(); ++i) steps.Step();
+        return;
+    }
+    AcrossShapes acrossShapes(region, scale);
+    const std::vector<ShapeFate> fates = PlaceShapes(model, which, region, scale, acrossShapes, steps);
     acrossShapes.Clip();
     std::vector<VyxShape> kept;
     for (size_t f = 0; f < fates.size();) {
@@ -82,14 +170,13 @@ void ClipToWindows(VyxModel& model, double scale, BooleanPaths paths, StepCounte
                 kept.push_back(record.shapes[s]);
                 continue;
             }
-            const long long across = fates[f++].across;
-            if (across >= 0 && acrossShapes.Kept(size_t(across))) {
-                kept.push_back(record.shapes[s]);
-                continue;
-            }
-            changed = true;
-            if (across >= 0)
-                for (const Ring& ring : acrossShapes.Parts(size_t(across))) kept.push_back(MadePolygon(model, ring));
+            const ShapeFate& fate = fates[f++];
+            const size_t before = kept.size();
+            AddWhatStays(model, record.shapes[s], fate, acrossShapes, kept);
+            // Only a shape kept whole, itself, leaves the record as it was.
+            changed = changed || fate.split || kept.size() != before + 1 ||
+                      kept.back().text.data() != record.shapes[s].text.data() ||
+                      kept.back().points.data() != record.shapes[s].points.data();
         }
         if (!changed) continue;
         SetShapes(model, record, kept);
@@ -139,13 +226,57 @@ void KeepNetSurroundings(VyxModel& model, StepCounter& steps)
 
 }  // namespace
 
-void CheckModelBooleans(VyxModel& model, const ProgressSink& progress, BooleanPaths paths)
+double CheckGridScale(const VyxModel& model)
 {
-    const double scale = ChooseScale(LargestCoordinate(model));
+    // With windows, every shape the engine rounds lies within them once
+    // clipped: their extent alone chooses the grid, so shapes that the check
+    // drops (far outside them) cannot make a first run's grid coarser than a
+    // second run's.
+    double largest = -1.0;
+    for (const VyxBoolEntry& entry : model.booleans) {
+        if (entry.kind != VyxBoolEntry::Window) continue;
+        for (const VyxPoint& p : entry.window) {
+            if (std::isfinite(p.x)) largest = std::max(largest, std::fabs(p.x));
+            if (std::isfinite(p.y)) largest = std::max(largest, std::fabs(p.y));
+        }
+    }
+    return ChooseScale(largest >= 0.0 ? largest : LargestCoordinate(model));
+}
+
+void CheckModelBooleans(VyxModel& model, const ProgressSink& progress, BooleanPaths paths, BooleanCheckCounts* counts)
+{
+    const double scale = CheckGridScale(model);
     StepCounter steps(progress, model.records.size() * 3);
+    const ClipRegion region(model, scale, paths == BooleanPaths::EngineOnly);
+    std::vector<size_t> which(model.records.size());
+    for (size_t i = 0; i < which.size(); ++i) which[i] = i;
+    // A record the check changed is checked again until a pass leaves it as
+    // it is: a second run over the output then finds nothing to change. The
+    // engine's output seldom changes on another pass, and never for long.
+    const ProgressSink quiet;
+    StepCounter later(quiet, 0);
+    int passes = 0;
+    size_t again = 0;
+    std::vector<const VyxShape*> before;
+    for (; passes < kMostPasses && !which.empty(); ++passes) {
+        if (passes > 0) again += which.size();
+        before.clear();
+        for (size_t r : which) before.push_back(model.records[r].shapes.data());
+        StepCounter& counter = passes == 0 ? steps : later;
+        ClipToWindows(model, which, region, scale, counter);
+        UniteWithinRecords(model, which, scale, paths, counter);
+        std::vector<size_t> changed;
+        for (size_t i = 0; i < which.size(); ++i) {
+            const VyxRecord& record = model.records[which[i]];
+            if (!record.dropped && record.shapes.data() != before[i]) changed.push_back(which[i]);
+        }
+        which.swap(changed);
+    }
     // Net boxes are taken from the shapes as they leave: clipped and united
     // first, so that a second run finds the same boxes and keeps the same records.
-    ClipToWindows(model, scale, paths, steps);
-    UniteWithinRecords(model, scale, paths, steps);
     KeepNetSurroundings(model, steps);
+    if (counts) {
+        counts->passes = passes;
+        counts->recordsPassedAgain = again;
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The geometric processing of a read model.
+#include <cstddef>
+
 #include "vyxlib/ProgressSink.h"
 #include "vyxlib/VyxModel.h"
 
@@ -10,8 +12,15 @@
 // EngineOnly gives every shape and every record's polygons to the boolean
 // engine, with the whole region: the reference the quick paths must match.
 enum class BooleanPaths { Fast, EngineOnly };
+// How often the check went over the records: passes (the first included)
+// and the records it took again after the first.
+struct BooleanCheckCounts {
+    int passes = 0;
+    size_t recordsPassedAgain = 0;
+};
 // The grid the check rounds on: coordinates times this scale are whole
 // numbers. It depends only on what a second run reads again unchanged, so
 // every run of the check rounds alike.
 double CheckGridScale(const VyxModel& model);
-void CheckModelBooleans(VyxModel& model, const ProgressSink& progress, BooleanPaths paths = BooleanPaths::Fast);
+void CheckModelBooleans(VyxModel& model, const ProgressSink& progress, BooleanPaths paths = BooleanPaths::Fast,
+                        BooleanCheckCounts* counts = nullptr);

@@ -53,7 +53,6 @@ ClipRegion::ClipRegion(const VyxModel& model, double scale, bool engineOnly)
             fast_ = false;
         boxes.push_back(box);
     }
-    if (LargestCoordinate(model) * scale > kGridLimit) fast_ = false;
     if (engineOnly || !fast_) {
         // The engine alone: every window united in turn, every shape met with the whole region.
         fast_ = false;
@@ -83,11 +82,20 @@ ClipRegion::ClipRegion(const VyxModel& model, double scale, bool engineOnly)
     for (const ShapeSet& part : parts) pieces.push_back(&part);
     united_ = ShapeSet::Joined(scale, pieces);
     grid_ = EdgeGrid(united_.Edges(), kClearSteps);
+    local_ = LocalRegion(grid_.Edges());
 }
 
 GridBox ClipRegion::ToGrid(const VyxBox& box) const
 {
     return {box.x0 * scale_, box.y0 * scale_, box.x1 * scale_, box.y1 * scale_};
+}
+
+bool ClipRegion::Local(const VyxBox& box, ShapeSet& local) const
+{
+    grid_.EdgesInStrip(ToGrid(box), nearby_);
+    if (!local_.Near(nearby_, localEdges_)) return false;
+    local = ShapeSet::OfEdges(scale_, localEdges_);
+    return true;
 }
 
 bool ClipRegion::ClearlyOutside(const VyxBox& box) const

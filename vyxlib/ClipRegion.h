@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "vyxlib/EdgeGrid.h"
+#include "vyxlib/LocalRegion.h"
 #include "vyxlib/ShapeSet.h"
 #include "vyxlib/VyxModel.h"
 
@@ -25,6 +26,11 @@ public:
     bool ClearlyOutside(const VyxBox& box) const;
     // The region as the engine has it: clean edges.
     const ShapeSet& Windows() const { return united_; }
+    // The region as it decides the winding within the box's columns (in
+    // model units): a shape within the box meets it as it meets the whole
+    // region, and the engine spends nothing on edges far from it. false
+    // when only the whole region will do. Only where Fast().
+    bool Local(const VyxBox& box, ShapeSet& local) const;
     // false when every shape must go to the engine alone.
     bool Fast() const { return fast_; }
 
@@ -37,6 +43,8 @@ private:
     bool any_ = false;
     ShapeSet united_;
     EdgeGrid grid_;
+    LocalRegion local_;
+    mutable std::vector<GridEdge> localEdges_;
     mutable std::vector<unsigned> nearby_;
     mutable std::vector<VyxPoint> ring_;  // a ring in grid units
 };

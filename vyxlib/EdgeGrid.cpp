@@ -167,6 +167,24 @@ void EdgeGrid::EdgesNear(const GridBox& box, std::vector<unsigned>& out) const
     std::sort(out.begin(), out.end());
 }
 
+void EdgeGrid::EdgesInStrip(const GridBox& box, std::vector<unsigned>& out) const
+{
+    out.clear();
+    if (cells_.empty()) return;
+    if (++query_ == 0) std::fill(seen_.begin(), seen_.end(), 0), query_ = 1;
+    const double x0 = box.x0 - margin_, x1 = box.x1 + margin_;
+    const int c0 = Column(x0), c1 = Column(x1);
+    for (size_t k = columnFirst_[size_t(c0)]; k < columnFirst_[size_t(c1) + 1]; ++k) {
+        const unsigned index = columnEdges_[k];
+        if (seen_[index] == query_) continue;
+        seen_[index] = query_;
+        const GridEdge& e = edges_[index];
+        if (std::max(e.x0, e.x1) < x0 || std::min(e.x0, e.x1) > x1) continue;
+        out.push_back(index);
+    }
+    std::sort(out.begin(), out.end());
+}
+
 void EdgeGrid::CrossingsAt(double x, std::vector<Crossing>& out) const
 {
     out.clear();

@@ -26,10 +26,16 @@ public:
     Side Place(const GridBox& box) const;
     // The edges that meet the box grown by the margin, each once, ascending.
     void EdgesNear(const GridBox& box, std::vector<unsigned>& out) const;
+    // The edges that reach into the strip from box.x0 to box.x1, both grown
+    // by the margin, each once, ascending: every edge that a vertical line
+    // through the strip crosses, so the winding anywhere in the strip is the
+    // region's, and above its top edge it is zero again, as the engine needs.
+    void EdgesInStrip(const GridBox& box, std::vector<unsigned>& out) const;
     // Whether a point at least the margin from every edge lies in the region.
     bool Contains(double x, double y) const;
 
     const GridEdge& Edge(unsigned i) const { return edges_[i]; }
+    const std::vector<GridEdge>& Edges() const { return edges_; }
     double Margin() const { return margin_; }
 
 private:

@@ -148,13 +148,15 @@ void UniteRecord(VyxModel& model, VyxRecord& record, double scale, BooleanPaths 
 
 }  // namespace
 
-void UniteWithinRecords(VyxModel& model, double scale, BooleanPaths paths, StepCounter& steps)
+void UniteWithinRecords(VyxModel& model, const std::vector<size_t>& which, double scale, BooleanPaths paths,
+                        StepCounter& steps)
 {
     Polygons polygons;
     std::vector<VyxShape> shapes;
     Ring scratch;
-    for (VyxRecord& record : model.records) {
+    for (size_t r : which) {
         steps.Step();
+        VyxRecord& record = model.records[r];
         if (record.dropped || !record.extruded) continue;
         UniteRecord(model, record, scale, paths, polygons, shapes, scratch);
     }

@@ -115,6 +115,70 @@ bool PlainConvexRing(PointSpan ring, double scale, GridArea& doubleArea, double&
     return static_cast<double>(doubleArea) > 2.0 * kClearSteps * length;
 }
 
+bool CrossesItselfOnGrid(PointSpan ring, double scale)
+{
+    const size_t n = ring.size();
+    if (n < 4) return false;
+    const std::vector<GridPoint> pts = GridPointsOf(ring, scale);
+    auto side = [](const GridPoint& o, const GridPoint& a, const GridPoint& b) {
+        const GridArea cross = static_cast<GridArea>(static_cast<long long>(a.x()) - o.x()) * (static_cast<long long>(b.y()) - o.y()) -
+                               static_cast<GridArea>(static_cast<long long>(a.y()) - o.y()) * (static_cast<long long>(b.x()) - o.x());
+        return cross > 0 ? 1 : cross < 0 ? -1 : 0;
+    };
+    // Edges from left to right; each meets only those that start before it ends.
+    std::vector<size_t> order(n);
+    for (size_t i = 0; i < n; ++i) order[i] = i;
+    auto left = [&pts, n](size_t i) { return std::min(pts[i].x(), pts[(i + 1) % n].x()); };
+    auto right = [&pts, n](size_t i) { return std::max(pts[i].x(), pts[(i + 1) % n].x()); };
+    std::sort(order.begin(), order.end(), [&left](size_t a, size_t b) { return left(a) < left(b); });
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = order[k];
+        const GridPoint &a = pts[i], &b = pts[(i + 1) % n];
+        for (size_t m = k + 1; m < n && left(order[m]) <= right(i); ++m) {
+            const size_t j = order[m];
+            if ((i + 1) % n == j || (j + 1) % n == i) continue;  // neighbours share a corner
+            const GridPoint &c = pts[j], &d = pts[(j + 1) % n];
+            if (side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0) return true;
+        }
+    }
+    return false;
+}
+
+bool BeyondGrid(PointSpan ring, double scale)
+{
+    for (const VyxPoint& p : ring)
+        if (std::fabs(p.x * scale) > kLargestGridValue || std::fabs(p.y * scale) > kLargestGridValue) return true;
+    return false;
+}
+
+Ring WithinGrid(PointSpan ring, double scale)
+{
+    // One side of the range's box at a time: keep what lies inside it, and
+    // where an edge leaves or enters, the point where it crosses the side.
+    const double limit = kLargestGridValue / scale;
+    Ring current(ring.begin(), ring.end()), next;
+    for (int axis = 0; axis < 2; ++axis) {
+        for (double sign : {1.0, -1.0}) {
+            next.clear();
+            auto value = [axis](const VyxPoint& p) { return axis == 0 ? p.x : p.y; };
+            auto in = [&](const VyxPoint& p) { return sign * value(p) <= limit; };
+            for (size_t i = 0; i < current.size(); ++i) {
+                const VyxPoint& a = current[i];
+                const VyxPoint& b = current[(i + 1) % current.size()];
+                if (in(a)) next.push_back(a);
+                if (in(a) != in(b)) {
+                    const double t = (sign * limit - value(a)) / (value(b) - value(a));
+                    VyxPoint cut{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+                    (axis == 0 ? cut.x : cut.y) = sign * limit;
+                    next.push_back(cut);
+                }
+            }
+            current.swap(next);
+        }
+    }
+    return current;
+}
+
 double ChooseScale(double largestCoordinate)
 {
     double scale = 1e6;
@@ -259,6 +323,15 @@ std::vector<GridEdge> ShapeSet::Edges() const
     for (const auto& e : impl_->set)
         edges.push_back({e.first.first.x(), e.first.first.y(), e.first.second.x(), e.first.second.y(), e.second});
     return edges;
+}
+
+ShapeSet ShapeSet::OfEdges(double scale, const std::vector<GridEdge>& edges)
+{
+    ShapeSet set(scale);
+    for (const GridEdge& e : edges) {
+        set.impl_->set.insert_clean({{GridPoint(e.x0, e.y0), GridPoint(e.x1, e.y1)}, e.count});
+    }
+    return set;
 }
 
 ShapeSet ShapeSet::Joined(double scale, const std::vector<const ShapeSet*>& parts)

@@ -49,6 +49,18 @@ GridArea SnapToleranceOf(double edgeLength);
 // reaches, qualifies: the engine then finds nothing in it to split or move.
 bool PlainConvexRing(PointSpan ring, double scale, GridArea& doubleArea, double& length);
 
+// Whether two edges of the ring, as it lies on the grid of scale, cross at a
+// point inside both. Edges that only touch or run along each other (a slit
+// to a hole) do not count.
+bool CrossesItselfOnGrid(PointSpan ring, double scale);
+
+// Whether some point of a ring with finite coordinates lies beyond the grid's
+// range, where the engine would have to hold it at the edge.
+bool BeyondGrid(PointSpan ring, double scale);
+// The part of a ring within the grid's range, cut as a polygon is cut by a
+// box: the parts beyond are replaced by runs along the range's edge.
+Ring WithinGrid(PointSpan ring, double scale);
+
 // The largest power of ten, at most 1e6, that keeps largest × scale within
 // the safe integer range of the boolean engine.
 double ChooseScale(double largestCoordinate);
@@ -96,6 +108,9 @@ public:
     // what uniting clean sets gives when nothing of one comes within a grid
     // step of another.
     static ShapeSet Joined(double scale, const std::vector<const ShapeSet*>& parts);
+    // Edges that form closed rings crossing neither themselves nor each
+    // other, as a set taken as clean.
+    static ShapeSet OfEdges(double scale, const std::vector<GridEdge>& edges);
 
 private:
     struct Impl;
