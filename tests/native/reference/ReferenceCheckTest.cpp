@@ -1,0 +1,208 @@
+// The reference check (tests/reference): its parts catch what they are for on
+// small hand-made models, and the whole holds on small generated layouts of
+// every kind of window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reference/ReferenceCheck.h"
+#include "reference/ShapeChecks.h"
+#include "reference/TextDifference.h"
+#include "support/TestPaths.h"
+#include "translator/CTranslator.h"
+#include "unit/vyxlib/VyxTestText.h"
+
+namespace {
+
+std::string Polygon(std::initializer_list<VyxPoint> points)
+{
+    std::string text = "2DPG " + std::to_string(points.size()) + "\n";
+    for (const VyxPoint& p : points) text += std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+    return text;
+}
+
+std::string Square(double x0, double y0, double x1, double y1)
+{
+    return Polygon({{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}});
+}
+
+// An extruded record of the shapes; a record without EXTR when count < 0.
+std::string Record(int id, const std::string& shapes, int count)
+{
+    std::string text = "GEOM\nID " + std::to_string(id) + "\nOBJECT 4\nLAYER 1\nNET 1\n";
+    if (count >= 0) text += "EXTR " + std::to_string(count) + " 0 1\n";
+    return text + shapes;
+}
+
+std::string Window(int number, std::initializer_list<VyxPoint> points)
+{
+    std::string text = "BOOL " + std::to_string(number) + " A Extraction " + std::to_string(number) + "\nCLIP " +
+                       std::to_string(points.size()) + "\n";
+    for (const VyxPoint& p : points) text += std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+    return text;
+}
+
+const std::string kBox = Window(1, {{0, 0}, {0, 100}, {100, 100}, {100, 0}});
+// Crosses itself at (66.7, 66.7): a lobe to the right, wound as the whole
+// is, and a smaller one to the left wound the other way, outside by the
+// engine's rule once it orients the window.
+const std::string kFigureEight = Window(1, {{0, 0}, {200, 200}, {200, 0}, {0, 100}});
+
+constexpr double kScale = 1e5;
+constexpr double kTolerance = 4 / kScale;
+
+struct PlaceCase {
+    const char* name;
+    std::string windows;
+    std::string records;  // as the check would have left them
+    bool dropped;         // the record, by the net entries
+    bool fault;
+};
+
+TEST(ReferenceCheck, PointsOutsideTheWindowsAreFound)
+{
+    const PlaceCase cases[] = {
+        {"inside", kBox, Record(1, Square(10, 10, 20, 20), 1), false, false},
+        {"on an edge", kBox, Record(1, Square(0, 0, 100, 10), 1), false, false},
+        {"within the tolerance", kBox, Record(1, Square(10, 10, 100.00003, 20), 1), false, false},
+        {"beyond the tolerance", kBox, Record(1, Square(10, 10, 100.0001, 20), 1), false, true},
+        {"left across an edge", kBox, Record(1, Square(50, 50, 150, 60), 1), false, true},
+        {"a circle's centre", kBox, Record(1, Square(10, 10, 20, 20) + "2DCR 101 50 0.5\n", 2), false, true},
+        {"a record dropped", kBox, Record(1, Square(200, 200, 210, 210), 1), true, false},
+        {"a record without EXTR", kBox, Record(1, Square(200, 200, 210, 210), -1), false, false},
+        {"a second window", kBox + Window(2, {{100, 0}, {100, 10}, {300, 10}, {300, 0}}),
+         Record(1, Square(50, 2, 250, 8), 1), false, false},
+        {"the other lobe of a window crossing itself", kFigureEight, Record(1, Square(5, 40, 10, 50), 1), false,
+         false},
+        {"no windows", "", Record(1, Square(200, 200, 210, 210), 1), false, false},
+    };
+    for (const PlaceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        VyxModel model = ParsedModel(VyxHeader(c.windows) + c.records);
+        model.records[0].dropped = c.dropped;
+        const std::string fault = PointOutsideWindows(model, kTolerance);
+        EXPECT_EQ(!fault.empty(), c.fault) << fault;
+        if (c.fault) {
+            EXPECT_NE(fault.find("record ID 1 (number 1 of 1)"), std::string::npos) << fault;
+        }
+    }
+}
+
+struct KeepCase {
+    const char* name;
+    std::string windows;
+    std::string input;
+    std::string checked;  // as the check would have left it
+    bool dropped;         // the record, by the net entries
+    bool fault;
+};
+
+TEST(ReferenceCheck, ShapesWellInsideTheWindowsMustStay)
+{
+    const std::string inner = Square(10, 10, 20, 20);
+    const std::string other = Square(60, 60, 70, 70);
+    const std::string across = Square(90, 90, 110, 95);
+    const std::string clipped = Square(90, 90, 100, 95);
+    const KeepCase cases[] = {
+        {"kept", kBox, Record(1, inner + across, 2), Record(1, inner + clipped, 2), false, false},
+        {"lost", kBox, Record(1, inner + across, 2), Record(1, clipped, 1), false, true},
+        {"a corner moved", kBox, Record(1, inner, 1), Record(1, Square(10, 10, 20, 20.001), 1), false, true},
+        {"started at another corner where nothing is united", kBox, Record(1, inner + other, 2),
+         Record(1, Polygon({{10, 20}, {20, 20}, {20, 10}, {10, 10}}) + other, 2), false, true},
+        {"set down anew where the record has polygons to unite", kBox,
+         Record(1, inner + Square(60, 60, 70, 70) + Square(65, 65, 75, 75), 3),
+         Record(1, Polygon({{20, 10}, {20, 20}, {10, 20}, {10, 10}}) + Square(60, 60, 75, 75), 2), false, false},
+        {"lost where the record has polygons to unite", kBox,
+         Record(1, inner + Square(60, 60, 70, 70) + Square(65, 65, 75, 75), 3), Record(1, Square(60, 60, 75, 75), 1),
+         false, true},
+        {"crossing itself, set down as its lobes", kBox, Record(1, Polygon({{10, 10}, {20, 20}, {20, 10}, {10, 20}}), 1),
+         Record(1, Polygon({{10, 10}, {15, 15}, {10, 20}}) + Polygon({{15, 15}, {20, 20}, {20, 10}}), 2), false, false},
+        {"united with a neighbour", kBox, Record(1, inner + Square(20, 10, 30, 20), 2),
+         Record(1, Square(10, 10, 30, 20), 1), false, false},
+        {"near a window edge", kBox, Record(1, Square(10, 10, 20, 100.00001), 1), Record(1, "", 0), false, false},
+        {"a circle lost", kBox, Record(1, "2DCR 50 50 1 16\n", 1), Record(1, "2DCR 50 50 1\n", 1), false, true},
+        {"a circle kept", kBox, Record(1, "2DCR 50 50 1 16\n", 1), Record(1, "2DCR 50 50 1 16\n", 1), false, false},
+        {"kept in a dropped record", kBox, Record(1, inner, 1), Record(1, inner, 1), true, false},
+        {"lost from a dropped record", kBox, Record(1, inner, 1), Record(1, "", 0), true, true},
+        {"outside every window", kBox, Record(1, Square(200, 200, 210, 210), 1), Record(1, "", 0), false, false},
+        {"in a window's lobe wound as the whole", kFigureEight, Record(1, Square(150, 50, 160, 60), 1),
+         Record(1, "", 0), false, true},
+        {"in a window's lobe wound the other way", kFigureEight, Record(1, Square(5, 40, 10, 50), 1),
+         Record(1, "", 0), false, false},
+        {"no windows", "", Record(1, inner, 1), Record(1, "", 0), false, false},
+    };
+    for (const KeepCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const VyxModel input = ParsedModel(VyxHeader(c.windows) + c.input);
+        VyxModel checked = ParsedModel(VyxHeader(c.windows) + c.checked);
+        checked.records[0].dropped = c.dropped;
+        const std::string fault = InnerShapeLost(input, checked, kScale, kTolerance);
+        EXPECT_EQ(!fault.empty(), c.fault) << fault;
+        if (c.fault) {
+            EXPECT_NE(fault.find("record ID 1 (number 1 of 1)"), std::string::npos) << fault;
+        }
+    }
+}
+
+TEST(ReferenceCheck, DifferencesNameTheirRecord)
+{
+    const std::string head = VyxHeader();
+    const std::string expected = head + Record(7, Square(0, 0, 1, 1), 1) + Record(8, Square(0, 0, 2, 2), 1);
+    const std::string actual = head + Record(7, Square(0, 0, 1, 1), 1) + Record(8, Square(0, 0, 2, 3), 1);
+    const std::string report = TextDifference(actual, expected, "the quick paths' output");
+    EXPECT_NE(report.find("the quick paths' output line"), std::string::npos) << report;
+    EXPECT_NE(report.find("in the record of ID 8"), std::string::npos) << report;
+    EXPECT_EQ(TextDifference(expected, expected, "same"), "");
+    // Outside the records there is no record to name.
+    const std::string header = TextDifference(VyxHeader(Window(1, {{0, 0}, {0, 1}, {1, 1}})), head, "header");
+    EXPECT_NE(header.find("header"), std::string::npos);
+    EXPECT_EQ(header.find("in the record of"), std::string::npos) << header;
+}
+
+TEST(ReferenceCheck, UnreadableInputIsAFailure)
+{
+    EXPECT_NE(CheckAgainstReference("not a Vyx file\n").find("input: not a readable Vyx file"), std::string::npos);
+}
+
+// The translation of a layout the build generated (tests/CMakeLists.txt).
+std::string TranslatedLayout(const std::string& name)
+{
+    const std::string output = ScratchDir("reference_" + name) + "/out.Vyx";
+    std::vector<std::string> args = {BinaryPath(name + ".pkg"), "-silent", "-o:" + output};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(&a[0]);
+    CTranslator translator;
+    if (translator.ParseCommandLine(static_cast<int>(argv.size()), argv.data()) != 0 ||
+        translator.ReadInputFile(translator.inputFile) != 0 || translator.WriteOutputFile(output.c_str()) != 0)
+        throw std::runtime_error(name + ": " + translator.GetMessage());
+    return ReadWholeFile(output);
+}
+
+struct KindLayout {
+    const char* name;  // tools/gen_layout.py --windows KIND --overlap, ':' in the file name as '_'
+    bool wide;         // its windows hold a good part of the layout
+};
+
+TEST(ReferenceCheck, GeneratedLayoutsOfEveryWindowKind)
+{
+    const KindLayout kinds[] = {
+        {"default", false},  {"none", false},      {"crossing", true}, {"convex", true},
+        {"u", true},         {"round_120", true},  {"squares_40", true}, {"overlap", true},
+        {"diamond", true},   {"turned_17", true},  {"turned_30", true},
+    };
+    for (const KindLayout& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        ShapeCheckCounts counts;
+        const std::string failure =
+            CheckAgainstReference(TranslatedLayout(std::string("vyx_reference_") + kind.name), &counts);
+        EXPECT_EQ(failure, "");
+        // The window checks had something to look at.
+        if (failure.empty() && kind.wide) {
+            EXPECT_GT(counts.pointsPlaced, 0u);
+            EXPECT_GT(counts.shapesHeld, 0u);
+        }
+    }
+}
+
+}  // namespace
