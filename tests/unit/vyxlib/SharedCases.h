@@ -48,7 +48,8 @@ inline std::string PolygonPoints(const VyxRecord& record)
 inline bool OutsideWindows(const VyxPoint& p, const VyxModel& model, double tolerance)
 {
     for (const VyxBoolEntry& entry : model.booleans)
-        if (entry.kind == VyxBoolEntry::Window && (Winding(p, entry.window) != 0 || NearEdge(p, entry.window, tolerance)))
+        if (entry.kind == VyxBoolEntry::Window &&
+            (Winding(p, entry.window) != 0 || NearEdge(p, entry.window, tolerance)))
             return false;
     return true;
 }

@@ -29,7 +29,8 @@ TEST(SharedCases, QuickPathsGiveTheEnginesOutputOnBothRuns)
         const std::string first = Checked(input);
         EXPECT_EQ(FirstDifference(first, Checked(input, BooleanPaths::EngineOnly), "the first run's quick output"), "");
         const std::string again = Checked(first);
-        EXPECT_EQ(FirstDifference(again, Checked(first, BooleanPaths::EngineOnly), "the second run's quick output"), "");
+        EXPECT_EQ(FirstDifference(again, Checked(first, BooleanPaths::EngineOnly), "the second run's quick output"),
+                  "");
     }
 }
 
