@@ -121,7 +121,7 @@ def exact(millionths):
 
 
 def diamonds(r, count):
-    """Squares turned by exactly 45 degrees, about 40 % of the layout together.
+    """Squares turned by exactly 45 degrees, about a third of the layout together.
 
     Centre and half diagonal are whole millionths, so every edge's dx and dy
     are equal in the written digits too; the half diagonal is moved on by a

@@ -232,10 +232,12 @@ std::string InnerShapeLost(const VyxModel& input, const VyxModel& checked, doubl
             if (counts) ++counts->shapesHeld;
             if (kept) continue;
             const VyxRecord& now = checked.records[r];
+            const bool polygon = shape.kind == VyxShape::Polygon;
             return RecordName(input, r) + ": " + ShapeText(shape, s, points) + ", inside window " +
-                   std::to_string(window + 1) + " by more than the tolerance (" + Number(tolerance) +
-                   ") and clear of the record's other polygons and circles, is not among the record's " +
-                   std::to_string(now.shapes.size()) + " shapes after the check" + (now.dropped ? " (dropped)" : "");
+                   std::to_string(window + 1) + " by more than the tolerance (" + Number(tolerance) + ")" +
+                   (polygon ? " and clear of the record's other polygons and circles" : "") +
+                   ", is not among the record's " + std::to_string(now.shapes.size()) + " shapes after the check" +
+                   (now.dropped ? " (dropped)" : "");
         }
     }
     return "";

@@ -3,6 +3,8 @@
 // every kind of window.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -116,7 +118,8 @@ TEST(ReferenceCheck, ShapesWellInsideTheWindowsMustStay)
         {"lost where the record has polygons to unite", kBox,
          Record(1, inner + Square(60, 60, 70, 70) + Square(65, 65, 75, 75), 3), Record(1, Square(60, 60, 75, 75), 1),
          false, true},
-        {"crossing itself, set down as its lobes", kBox, Record(1, Polygon({{10, 10}, {20, 20}, {20, 10}, {10, 20}}), 1),
+        {"crossing itself, set down as its lobes", kBox,
+         Record(1, Polygon({{10, 10}, {20, 20}, {20, 10}, {10, 20}}), 1),
          Record(1, Polygon({{10, 10}, {15, 15}, {10, 20}}) + Polygon({{15, 15}, {20, 20}, {20, 10}}), 2), false, false},
         {"united with a neighbour", kBox, Record(1, inner + Square(20, 10, 30, 20), 2),
          Record(1, Square(10, 10, 30, 20), 1), false, false},
@@ -177,6 +180,46 @@ std::string TranslatedLayout(const std::string& name)
         translator.ReadInputFile(translator.inputFile) != 0 || translator.WriteOutputFile(output.c_str()) != 0)
         throw std::runtime_error(name + ": " + translator.GetMessage());
     return ReadWholeFile(output);
+}
+
+// A coordinate in whole millionths, the last digit the translator writes.
+long long Millionths(double value) { return std::llround(value * 1e6); }
+
+TEST(ReferenceCheck, TurnedWindowsKeepTheirDigits)
+{
+    // Squares turned by 45 degrees keep edges of exactly 45 degrees in the
+    // written digits, and squares turned by any angle that angle; no corner
+    // of either lies on the grid of 0.00001, as a real design's seldom do.
+    struct Turned {
+        const char* name;
+        double degrees;
+        size_t windows;
+    };
+    for (const Turned& kind : {Turned{"diamond", 45, 1}, Turned{"turned_17", 17, 3}, Turned{"turned_30", 30, 3}}) {
+        SCOPED_TRACE(kind.name);
+        const VyxModel model = ParsedModel(TranslatedLayout(std::string("vyx_reference_") + kind.name));
+        size_t windows = 0;
+        for (const VyxBoolEntry& entry : model.booleans) {
+            if (entry.kind != VyxBoolEntry::Window) continue;
+            ++windows;
+            ASSERT_EQ(entry.window.size(), 4u);
+            for (size_t i = 0; i < 4; ++i) {
+                const VyxPoint& a = entry.window[i];
+                const VyxPoint& b = entry.window[(i + 1) % 4];
+                EXPECT_NE(Millionths(a.x) % 10, 0) << a.x;
+                EXPECT_NE(Millionths(a.y) % 10, 0) << a.y;
+                const long long dx = Millionths(b.x) - Millionths(a.x), dy = Millionths(b.y) - Millionths(a.y);
+                if (kind.degrees == 45) {
+                    EXPECT_EQ(std::llabs(dx), std::llabs(dy)) << "edge " << i + 1;
+                }
+                // Each edge runs at the angle, or at a right angle to it.
+                const double degrees = std::atan2(double(dy), double(dx)) * 180 / 3.14159265358979323846;
+                const double turn = std::fmod(degrees + 360, 90);
+                EXPECT_NEAR(turn, std::fmod(kind.degrees, 90), 0.01) << "edge " << i + 1;
+            }
+        }
+        EXPECT_EQ(windows, kind.windows);
+    }
 }
 
 struct KindLayout {
