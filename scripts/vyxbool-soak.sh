@@ -60,7 +60,7 @@ run_case() {
       >"$dir/check.log" 2>"$dir/check.err" || status=$?
     # The checker's verdict is on its output, a sanitizer's report on its errors.
     if grep -q -E 'Sanitizer|runtime error' "$dir/check.err"; then
-      verdict="sanitizer: $(grep -m1 -E 'ERROR: |runtime error' "$dir/check.err" || true)"
+      verdict="sanitizer: $(grep -m1 -E 'ERROR: |runtime error' "$dir/check.err" || true); checks: $(head -1 "$dir/check.log")"
     elif [ "$status" = 0 ]; then
       echo "ok    $name  $size MB  $(head -1 "$dir/check.log")"
       rm -rf "$dir"
