@@ -112,15 +112,14 @@ std::vector<ShapeFate> PlaceShapes(const VyxModel& model, const std::vector<size
                 fates.push_back(std::move(fate));
                 continue;
             }
-            if (shape.kind == VyxShape::Polygon && Finite(ring) && CrossesItselfOnGrid(ring, scale)) {
+            if (place != ClipRegion::Across) continue;
+            // One that crosses itself stays as it is only wholly inside, clear of every edge.
+            if (shape.kind == VyxShape::Polygon && Finite(ring) && CrossesItselfOnGrid(ring, scale) &&
+                !region.ClearlyInside(ring, box))
                 SplitShape(ring, region, scale, acrossShapes, fate);
-                fates.push_back(std::move(fate));
-                continue;
-            }
-            if (place == ClipRegion::Across) {
+            else
                 fate.across = static_cast<long long>(acrossShapes.Add(ring));
-                fates.push_back(std::move(fate));
-            }
+            fates.push_back(std::move(fate));
         }
     }
     return fates;

@@ -61,6 +61,7 @@ ClipRegion::ClipRegion(const VyxModel& model, double scale, bool engineOnly)
             one.Add(window);
             united_.Unite(one);
         }
+        grid_ = EdgeGrid(united_.Edges(), kClearSteps);
         return;
     }
     // The engine alone unites the windows in turn into one set. Windows of
@@ -92,8 +93,11 @@ GridBox ClipRegion::ToGrid(const VyxBox& box) const
 
 bool ClipRegion::Local(const VyxBox& box, ShapeSet& local) const
 {
-    grid_.EdgesInStrip(ToGrid(box), nearby_);
-    if (!local_.Near(nearby_, localEdges_)) return false;
+    const GridBox grid = ToGrid(box);
+    const double margin = grid_.Margin();
+    grid_.EdgesInStrip(grid, nearby_);
+    if (!local_.Near(nearby_, {grid.x0 - margin, grid.y0 - margin, grid.x1 + margin, grid.y1 + margin}, localEdges_))
+        return false;
     local = ShapeSet::OfEdges(scale_, localEdges_);
     return true;
 }
@@ -120,6 +124,14 @@ ClipRegion::Place ClipRegion::Locate(PointSpan ring, const VyxBox& box) const
     if (side == EdgeGrid::Outside) return Outside;
     // A ring the grid would squash to nothing is the engine's to drop.
     return AreaSurvivesGrid(ring, scale_) ? Inside : Across;
+}
+
+bool ClipRegion::ClearlyInside(PointSpan ring, const VyxBox& box) const
+{
+    if (ring.size() < 3 || !Finite(box)) return false;
+    const GridBox grid = ToGrid(box);
+    return !NearRing(ring, grid) && grid_.Contains(ring[0].x * scale_, ring[0].y * scale_) &&
+           AreaSurvivesGrid(ring, scale_);
 }
 
 bool ClipRegion::NearRing(PointSpan ring, const GridBox& box) const

@@ -22,6 +22,10 @@ public:
     // it would stay; Across: only the engine can tell. box holds the ring
     // (it may be larger).
     Place Locate(PointSpan ring, const VyxBox& box) const;
+    // Whether the ring lies inside the region clear of its edges: exactly
+    // where Locate finds it Inside, but found without the quick paths
+    // where the engine alone decides.
+    bool ClearlyInside(PointSpan ring, const VyxBox& box) const;
     // Outside by the box alone.
     bool ClearlyOutside(const VyxBox& box) const;
     // The region as the engine has it: clean edges.

@@ -52,6 +52,15 @@ LocalRegion::LocalRegion(const std::vector<GridEdge>& edges) : edges_(edges)
             if (from == byStart.end() || !(directed_[*from].from == at)) return;  // not closed: no rings
             e = *from;
         }
+        GridBox ringBox{1e300, 1e300, -1e300, -1e300};
+        for (unsigned i : ring) {
+            const GridEdge& edge = edges[i];
+            ringBox.x0 = std::min({ringBox.x0, double(edge.x0), double(edge.x1)});
+            ringBox.y0 = std::min({ringBox.y0, double(edge.y0), double(edge.y1)});
+            ringBox.x1 = std::max({ringBox.x1, double(edge.x0), double(edge.x1)});
+            ringBox.y1 = std::max({ringBox.y1, double(edge.y0), double(edge.y1)});
+        }
+        ringBoxes_.push_back(ringBox);
         rings_.push_back(std::move(ring));
     }
     usable_ = true;
@@ -88,39 +97,67 @@ bool LocalRegion::Crosses(const Point& a, const Point& b, const std::vector<Grid
     return false;
 }
 
-bool LocalRegion::Near(const std::vector<unsigned>& strip, std::vector<GridEdge>& out) const
+bool LocalRegion::Near(const std::vector<unsigned>& strip, const GridBox& box, std::vector<GridEdge>& out) const
 {
     out.clear();
     if (!usable_) return false;
-    const std::vector<GridEdge>& edges = edges_;
-    // The strip's edges ring by ring, in each ring's order.
+    // The strip's edges ring by ring, in each ring's order; a ring whose box
+    // misses the shape's winds nothing around it and is left out whole.
     std::vector<std::pair<unsigned, unsigned>> places;
     places.reserve(strip.size());
-    for (unsigned e : strip) places.push_back({ringOf_[e], placeOf_[e]});
+    for (unsigned e : strip) {
+        const GridBox& ringBox = ringBoxes_[ringOf_[e]];
+        if (ringBox.x1 < box.x0 || ringBox.x0 > box.x1 || ringBox.y1 < box.y0 || ringBox.y0 > box.y1) continue;
+        places.push_back({ringOf_[e], placeOf_[e]});
+    }
     std::sort(places.begin(), places.end());
-    for (unsigned e : strip) out.push_back(edges[e]);
-    std::vector<Directed> chords;
+    // Between two of a ring's edges in the strip, its edges outside the
+    // strip make one run on one side of it: a chord stands for them.
+    struct Arc {
+        unsigned ring, first, end;  // the run's places, first up to end (beyond the ring's size: around)
+        bool chord;
+    };
+    std::vector<Arc> arcs;
     for (size_t i = 0; i < places.size();) {
         size_t j = i;
         while (j < places.size() && places[j].first == places[i].first) ++j;
-        const std::vector<unsigned>& ring = rings_[places[i].first];
-        // Between two of the ring's edges in the strip, the edges outside it
-        // make one run on one side: one chord replaces them.
+        const unsigned ring = places[i].first;
+        const unsigned size = unsigned(rings_[ring].size());
         for (size_t k = i; k < j; ++k) {
             const unsigned at = places[k].second;
-            const unsigned next = (k + 1 < j) ? places[k + 1].second : places[i].second + unsigned(ring.size());
-            if (next == at + 1) continue;
-            const Point a = directed_[ring[at]].to;
-            const Point b = directed_[ring[next % ring.size()]].from;
-            if (!(a == b)) chords.push_back({a, b});
+            const unsigned next = (k + 1 < j) ? places[k + 1].second : places[i].second + size;
+            if (next > at + 1) arcs.push_back({ring, at + 1, next, true});
         }
         i = j;
     }
-    const size_t stripCount = out.size();
-    for (const Directed& chord : chords) out.push_back(EdgeFromTo(chord.from, chord.to));
-    // A chord that meets another edge but at its ends would change the
-    // region: the whole region must serve then.
-    for (size_t c = 0; c < chords.size(); ++c)
-        if (Crosses(chords[c].from, chords[c].to, out, stripCount + c)) return false;
+    auto chordOf = [this](const Arc& arc) {
+        const std::vector<unsigned>& ring = rings_[arc.ring];
+        return Directed{directed_[ring[arc.first % ring.size()]].from, directed_[ring[(arc.end - 1) % ring.size()]].to};
+    };
+    // A chord that meets another edge anywhere but at its ends would change
+    // the region: its run stands in the set itself instead, until none does.
+    std::vector<size_t> chordAt(arcs.size());
+    for (bool again = true; again;) {
+        out.clear();
+        for (const auto& place : places) out.push_back(edges_[rings_[place.first][place.second]]);
+        for (size_t a = 0; a < arcs.size(); ++a) {
+            const std::vector<unsigned>& ring = rings_[arcs[a].ring];
+            chordAt[a] = out.size();
+            if (arcs[a].chord) {
+                const Directed chord = chordOf(arcs[a]);
+                if (!(chord.from == chord.to)) out.push_back(EdgeFromTo(chord.from, chord.to));
+                continue;
+            }
+            for (unsigned k = arcs[a].first; k < arcs[a].end; ++k) out.push_back(edges_[ring[k % ring.size()]]);
+        }
+        again = false;
+        for (size_t a = 0; a < arcs.size(); ++a) {
+            if (!arcs[a].chord) continue;
+            const Directed chord = chordOf(arcs[a]);
+            if (chord.from == chord.to || !Crosses(chord.from, chord.to, out, chordAt[a])) continue;
+            arcs[a].chord = false;
+            again = true;
+        }
+    }
     return true;
 }

@@ -78,7 +78,7 @@ int kuvCVyx::ReadVyxFile(const char* path, const KUV_Vyx_APPEND*)
 void kuvCVyx::CheckBoolean()
 {
     Report(0);
-    CheckModelBooleans(model_, [this](int percent) { Report(percent); });
+    CheckModelBooleans(model_, [this](int percent) { Report(percent); }, BooleanPaths::Fast, &counts_);
     Report(100);
 }
 

@@ -2,6 +2,7 @@
 // The Vyx library's file object: read a Vyx file, process it, write it back.
 #include <string>
 
+#include "vyxlib/BooleanCheck.h"
 #include "vyxlib/VyxModel.h"
 
 class CProgressCtrl;
@@ -27,6 +28,8 @@ public:
 
     const char* GetErrorText() const { return error_.c_str(); }
     const VyxModel& Model() const { return model_; }
+    // How often the last CheckBoolean went over the records.
+    const BooleanCheckCounts& CheckCounts() const { return counts_; }
 
 private:
     void Report(int percent);
@@ -36,5 +39,6 @@ private:
     bool preservePaths_ = true;
     CProgressCtrl* bar_ = nullptr;
     std::string error_;
-    std::string source_;  // the path read, whose view the model may still be
+    std::string source_;
+    BooleanCheckCounts counts_;  // the path read, whose view the model may still be
 };
