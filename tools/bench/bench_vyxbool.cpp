@@ -46,6 +46,7 @@ int Fail(const char* step, const kuvCVyx& vyx, int result)
 
 struct StepSeconds {
     double read = 0.0, check = 0.0, write = 0.0;
+    BooleanCheckCounts counts;  // the check's passes over the records
 };
 
 // VyxBool's own run: the library's file object with its quick paths.
@@ -62,6 +63,7 @@ int RunFileObject(const char* input, const char* output, RunMeter& meter, StepSe
     result = ResultOf([&] { return vyx.CheckBoolean(); });
     if (result != 0) return Fail("CheckBoolean", vyx, result);
     seconds.check = meter.Lap();
+    seconds.counts = vyx.CheckCounts();
     result = ResultOf([&] { return vyx.WriteVyxFile(output, description.c_str(), creator.c_str()); });
     if (result != 0) return Fail("WriteVyxFile", vyx, result);
     seconds.write = meter.Lap();
@@ -81,7 +83,7 @@ int RunEngineOnly(const char* input, const char* output, RunMeter& meter, StepSe
         return 1;
     }
     seconds.read = meter.Lap();
-    CheckModelBooleans(model, nullptr, BooleanPaths::EngineOnly);
+    CheckModelBooleans(model, nullptr, BooleanPaths::EngineOnly, &seconds.counts);
     seconds.check = meter.Lap();
     if (!WriteVyxModelFile(model, input, output, description.c_str(), creator.c_str(), error)) {
         std::fprintf(stderr, "write failed: %s\n", error.c_str());
@@ -134,7 +136,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot flush a copy of %s\n", output);
         return 1;
     }
-    std::printf("vyx %.1f MB  read %.3f s  check %.3f s  write %.3f s  flush %.3f s  %s\n", inputMB, seconds.read,
-                seconds.check, seconds.write, flushS, totals.c_str());
+    // passes: over all records once, then again over those a pass changed
+    // (again: how many records those later passes took).
+    std::printf("vyx %.1f MB  read %.3f s  check %.3f s  passes %d  again %zu  write %.3f s  flush %.3f s  %s\n",
+                inputMB, seconds.read, seconds.check, seconds.counts.passes, seconds.counts.recordsPassedAgain,
+                seconds.write, flushS, totals.c_str());
     return 0;
 }
