@@ -103,23 +103,19 @@ std::vector<ShapeFate> PlaceShapes(const VyxModel& model, const std::vector<size
             fate.shape = s;
             PointSpan ring;
             VyxBox box;
-            if (away || !ShapeRing(shape, region, scratch, ring, box)) {
-                fates.push_back(std::move(fate));
-                continue;
+            const ClipRegion::Place place = away || !ShapeRing(shape, region, scratch, ring, box)
+                                                ? ClipRegion::Outside
+                                                : region.Locate(ring, box);
+            if (place == ClipRegion::Inside) continue;
+            if (place == ClipRegion::Across) {
+                // One that crosses itself stays as it is only wholly inside, clear of every edge.
+                if (shape.kind == VyxShape::Polygon && Finite(ring) && CrossesItselfOnGrid(ring, scale) &&
+                    !region.ClearlyInside(ring, box))
+                    SplitShape(ring, region, scale, acrossShapes, fate);
+                else
+                    fate.across = static_cast<long long>(acrossShapes.Add(ring));
             }
-            const ClipRegion::Place place = region.Locate(ring, box);
-            if (place == ClipRegion::Outside) {
-                fates.push_back(std::move(fate));
-                continue;
-            }
-            if (place != ClipRegion::Across) continue;
-            // One that crosses itself stays as it is only wholly inside, clear of every edge.
-            if (shape.kind == VyxShape::Polygon && Finite(ring) && CrossesItselfOnGrid(ring, scale) &&
-                !region.ClearlyInside(ring, box))
-                SplitShape(ring, region, scale, acrossShapes, fate);
-            else
-                fate.across = static_cast<long long>(acrossShapes.Add(ring));
-            fates.push_back(std::move(fate));
+            fates.push_back(std::move(fate));  // outside ones are dropped
         }
     }
     return fates;

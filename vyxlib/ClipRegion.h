@@ -30,10 +30,10 @@ public:
     bool ClearlyOutside(const VyxBox& box) const;
     // The region as the engine has it: clean edges.
     const ShapeSet& Windows() const { return united_; }
-    // The region as it decides the winding within the box's columns (in
-    // model units): a shape within the box meets it as it meets the whole
-    // region, and the engine spends nothing on edges far from it. false
-    // when only the whole region will do. Only where Fast().
+    // The region near the box (in model units) as a closed set of few
+    // edges (LocalRegion): a shape within the box meets it as it meets the
+    // whole region, and the engine spends nothing on edges far from it.
+    // false when only the whole region will do. Only where Fast().
     bool Local(const VyxBox& box, ShapeSet& local) const;
     // false when every shape must go to the engine alone.
     bool Fast() const { return fast_; }
@@ -43,7 +43,7 @@ private:
     bool NearRing(PointSpan ring, const GridBox& box) const;
 
     double scale_;
-    bool fast_ = true;   // false when some coordinate is beyond the grid or not finite
+    bool fast_ = true;   // false when some window's coordinate is beyond the grid or not finite
     bool any_ = false;
     ShapeSet united_;
     EdgeGrid grid_;

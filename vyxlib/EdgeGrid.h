@@ -28,8 +28,7 @@ public:
     void EdgesNear(const GridBox& box, std::vector<unsigned>& out) const;
     // The edges that reach into the strip from box.x0 to box.x1, both grown
     // by the margin, each once, ascending: every edge that a vertical line
-    // through the strip crosses, so the winding anywhere in the strip is the
-    // region's, and above its top edge it is zero again, as the engine needs.
+    // through the strip crosses.
     void EdgesInStrip(const GridBox& box, std::vector<unsigned>& out) const;
     // Whether a point at least the margin from every edge lies in the region.
     bool Contains(double x, double y) const;
