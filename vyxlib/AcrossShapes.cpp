@@ -66,8 +66,10 @@ bool AcrossShapes::DecidedWithoutEngine(Shape& shape, GridArea insideArea) const
     return true;
 }
 
-void AcrossShapes::KeepWhole(Shape& shape)
+void AcrossShapes::KeepWhole(Shape& shape) const
 {
+    // A thin spike outside adds little area, but it is no rounding.
+    if (!region_.Holds(shape.ring)) return;
     shape.kept = true;
     shape.parts.clear();
 }

@@ -20,8 +20,8 @@ public:
     size_t Add(PointSpan ring);
     // Clips every shape added.
     void Clip();
-    // Whether the engine keeps shape i as it is (its part inside differs
-    // from it by no more than snapping).
+    // Whether shape i is kept as it is: its part inside differs from it by
+    // no more than snapping, in area and at every point.
     bool Kept(size_t i) const { return shapes_[i].kept; }
     // Otherwise its part inside the region, one ring per piece; none when
     // nothing is inside.
@@ -40,7 +40,8 @@ private:
     // whether it is kept, decided without cleaning it in the engine. false
     // when the engine must decide.
     bool DecidedWithoutEngine(Shape& shape, GridArea insideArea) const;
-    static void KeepWhole(Shape& shape);
+    // Kept whole, unless a point of it sticks out of the region farther than snapping reaches.
+    void KeepWhole(Shape& shape) const;
 
     const ClipRegion& region_;
     double scale_;

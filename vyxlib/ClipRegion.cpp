@@ -134,6 +134,24 @@ bool ClipRegion::ClearlyInside(PointSpan ring, const VyxBox& box) const
            AreaSurvivesGrid(ring, scale_);
 }
 
+bool ClipRegion::Holds(PointSpan ring) const
+{
+    const double margin = grid_.Margin();
+    for (const VyxPoint& p : ring) {
+        const double x = p.x * scale_, y = p.y * scale_;
+        if (!std::isfinite(x) || !std::isfinite(y)) return false;
+        if (grid_.Contains(x, y)) continue;
+        grid_.EdgesNear({x, y, x, y}, nearby_);
+        bool near = false;
+        for (unsigned index : nearby_) {
+            const GridEdge& e = grid_.Edge(index);
+            near = near || DistanceToSegment({x, y}, {double(e.x0), double(e.y0)}, {double(e.x1), double(e.y1)}) <= margin;
+        }
+        if (!near) return false;
+    }
+    return true;
+}
+
 bool ClipRegion::NearRing(PointSpan ring, const GridBox& box) const
 {
     const double margin = grid_.Margin();

@@ -26,6 +26,10 @@ public:
     // where Locate finds it Inside, but found without the quick paths
     // where the engine alone decides.
     bool ClearlyInside(PointSpan ring, const VyxBox& box) const;
+    // Whether every point of the ring lies inside the region or within
+    // snapping's reach of its edges: a shape kept whole may stick out no
+    // farther.
+    bool Holds(PointSpan ring) const;
     // Outside by the box alone.
     bool ClearlyOutside(const VyxBox& box) const;
     // The region as the engine has it: clean edges.

@@ -11,6 +11,9 @@ long double Cross(const VyxPoint& o, const VyxPoint& a, const VyxPoint& b)
            (static_cast<long double>(a.y) - o.y) * (static_cast<long double>(b.x) - o.x);
 }
 
+
+}  // namespace
+
 double DistanceToSegment(const VyxPoint& p, const VyxPoint& a, const VyxPoint& b)
 {
     const double dx = b.x - a.x, dy = b.y - a.y;
@@ -19,8 +22,6 @@ double DistanceToSegment(const VyxPoint& p, const VyxPoint& a, const VyxPoint& b
     t = std::max(0.0, std::min(1.0, t));
     return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
-
-}  // namespace
 
 bool SegmentsWithin(const VyxPoint& a, const VyxPoint& b, const VyxPoint& c, const VyxPoint& d, double margin)
 {

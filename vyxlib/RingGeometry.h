@@ -3,6 +3,8 @@
 // shape to be clear of others: closeness within a margin, and winding.
 #include "vyxlib/VyxModel.h"
 
+// The distance from p to the segment ab.
+double DistanceToSegment(const VyxPoint& p, const VyxPoint& a, const VyxPoint& b);
 // Whether segments ab and cd come within margin of each other.
 bool SegmentsWithin(const VyxPoint& a, const VyxPoint& b, const VyxPoint& c, const VyxPoint& d, double margin);
 // The ring's winding number around p, for a point not on the ring.

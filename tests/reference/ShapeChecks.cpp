@@ -165,7 +165,10 @@ std::string PointOutsideWindows(const VyxModel& checked, double tolerance, Shape
     Points scratch;
     for (size_t r = 0; r < checked.records.size(); ++r) {
         const VyxRecord& record = checked.records[r];
-        if (!record.extruded || record.dropped) continue;
+        // A record the net entries drop still holds its shapes as the windows
+        // left them: they are checked too, as they are what a file without
+        // those entries would keep.
+        if (!record.extruded) continue;
         for (size_t s = 0; s < record.shapes.size(); ++s) {
             const VyxShape& shape = record.shapes[s];
             Points points;
