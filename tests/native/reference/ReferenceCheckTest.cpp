@@ -71,7 +71,8 @@ TEST(ReferenceCheck, PointsOutsideTheWindowsAreFound)
         {"beyond the tolerance", kBox, Record(1, Square(10, 10, 100.0001, 20), 1), false, true},
         {"left across an edge", kBox, Record(1, Square(50, 50, 150, 60), 1), false, true},
         {"a circle's centre", kBox, Record(1, Square(10, 10, 20, 20) + "2DCR 101 50 0.5\n", 2), false, true},
-        {"a record dropped", kBox, Record(1, Square(200, 200, 210, 210), 1), true, false},
+        // Dropped by the net entries, it holds its shapes as the windows left them.
+        {"a record dropped", kBox, Record(1, Square(200, 200, 210, 210), 1), true, true},
         {"a record without EXTR", kBox, Record(1, Square(200, 200, 210, 210), -1), false, false},
         {"a second window", kBox + Window(2, {{100, 0}, {100, 10}, {300, 10}, {300, 0}}),
          Record(1, Square(50, 2, 250, 8), 1), false, false},
