@@ -12,7 +12,7 @@
 #include "reference/ShapeChecks.h"
 #include "reference/TextDifference.h"
 #include "support/TestPaths.h"
-#include "translator/CTranslator.h"
+#include "support/TranslatedLayout.h"
 #include "unit/vyxlib/VyxTestText.h"
 
 namespace {
@@ -169,19 +169,8 @@ TEST(ReferenceCheck, UnreadableInputIsAFailure)
     EXPECT_NE(CheckAgainstReference("not a Vyx file\n").find("input: not a readable Vyx file"), std::string::npos);
 }
 
-// The translation of a layout the build generated (tests/CMakeLists.txt).
-std::string TranslatedLayout(const std::string& name)
-{
-    const std::string output = ScratchDir("reference_" + name) + "/out.Vyx";
-    std::vector<std::string> args = {BinaryPath(name + ".pkg"), "-silent", "-o:" + output};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(&a[0]);
-    CTranslator translator;
-    if (translator.ParseCommandLine(static_cast<int>(argv.size()), argv.data()) != 0 ||
-        translator.ReadInputFile(translator.inputFile) != 0 || translator.WriteOutputFile(output.c_str()) != 0)
-        throw std::runtime_error(name + ": " + translator.GetMessage());
-    return ReadWholeFile(output);
-}
+// The translation of a layout that the build generated.
+std::string TranslatedLayout(const std::string& name) { return ::TranslatedLayout(name, "reference"); }
 
 // A coordinate in whole millionths, the last digit the translator writes.
 long long Millionths(double value) { return std::llround(value * 1e6); }

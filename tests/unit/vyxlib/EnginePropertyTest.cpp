@@ -315,6 +315,20 @@ Counts CountOf(const VyxModel& model)
     return counts;
 }
 
+// The text checked by the quick paths and by the engine alone, in models
+// that keep what each did.
+struct BothWays {
+    VyxModel quick, engine;
+};
+
+BothWays CheckedBothWays(const std::string& text)
+{
+    BothWays both{ParsedModel(text), ParsedModel(text)};
+    CheckModelBooleans(both.quick, nullptr);
+    CheckModelBooleans(both.engine, nullptr, BooleanPaths::EngineOnly);
+    return both;
+}
+
 TEST(EngineProperty, QuickPathsGiveTheEnginesShapes)
 {
     for (const Kind& kind : Kinds()) {
@@ -325,14 +339,11 @@ TEST(EngineProperty, QuickPathsGiveTheEnginesShapes)
             EXPECT_EQ(EdgeRecords(kind.windows, seed, records) > 0, kind.edgeShapes);
             if (kind.far) records(Polygon(Box(150000, 10, 150010, 20)), 1);
             const std::string text = VyxHeader(Windows(kind.windows)) + records.text;
-            VyxModel quick = ParsedModel(text);
-            VyxModel engine = ParsedModel(text);
-            CheckModelBooleans(quick, nullptr);
-            CheckModelBooleans(engine, nullptr, BooleanPaths::EngineOnly);
-            const std::string first = Written(quick);
-            EXPECT_EQ(FirstDifferingLine(first, Written(engine), "the quick paths' output"), "");
+            const BothWays once = CheckedBothWays(text);
+            const std::string first = Written(once.quick);
+            EXPECT_EQ(FirstDifferingLine(first, Written(once.engine), "the quick paths' output"), "");
             // Every path is taken: shapes kept whole, dropped and clipped.
-            const Counts counts = CountOf(engine);
+            const Counts counts = CountOf(once.engine);
             EXPECT_GT(counts.changed, 0u);
             EXPECT_GT(counts.kept, 0u);
             if (!kind.windows.empty()) {
@@ -342,12 +353,9 @@ TEST(EngineProperty, QuickPathsGiveTheEnginesShapes)
             // Again over the first output: the quick paths still give the
             // engine's shapes, and the same text as the first output merely
             // read and written again.
-            VyxModel quickAgain = ParsedModel(first);
-            VyxModel engineAgain = ParsedModel(first);
-            CheckModelBooleans(quickAgain, nullptr);
-            CheckModelBooleans(engineAgain, nullptr, BooleanPaths::EngineOnly);
-            const std::string second = Written(quickAgain);
-            EXPECT_EQ(FirstDifferingLine(second, Written(engineAgain), "the second run's quick output"), "");
+            const BothWays again = CheckedBothWays(first);
+            const std::string second = Written(again.quick);
+            EXPECT_EQ(FirstDifferingLine(second, Written(again.engine), "the second run's quick output"), "");
             EXPECT_EQ(FirstDifferingLine(second, Written(ParsedModel(first)), "the second run's output"), "");
         }
     }

@@ -10,7 +10,7 @@
 #include "GoldenCompare.h"
 #include "RingPlace.h"
 #include "support/TestPaths.h"
-#include "translator/CTranslator.h"
+#include "support/TranslatedLayout.h"
 #include "VyxTestText.h"
 
 namespace {
@@ -41,19 +41,8 @@ struct Input {
     std::string text;
 };
 
-// The translation of a layout that the build generated with tools/gen_layout.py.
-std::string TranslatedLayout(const std::string& name)
-{
-    const std::string output = ScratchDir("idempotence_" + name) + "/out.Vyx";
-    std::vector<std::string> args = {BinaryPath(name + ".pkg"), "-silent", "-o:" + output};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(&a[0]);
-    CTranslator translator;
-    if (translator.ParseCommandLine(static_cast<int>(argv.size()), argv.data()) != 0 ||
-        translator.ReadInputFile(translator.inputFile) != 0 || translator.WriteOutputFile(output.c_str()) != 0)
-        throw std::runtime_error(name + ": " + translator.GetMessage());
-    return ReadWholeFile(output);
-}
+// The translation of a layout that the build generated.
+std::string TranslatedLayout(const std::string& name) { return ::TranslatedLayout(name, "idempotence"); }
 
 std::vector<Input> Inputs()
 {
