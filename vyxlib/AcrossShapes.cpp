@@ -1,13 +1,13 @@
 #include "vyxlib/AcrossShapes.h"
 
-#include <cmath>
+#include "vyxlib/RingGeometry.h"
 
 AcrossShapes::AcrossShapes(const ClipRegion& region, double scale) : region_(region), scale_(scale) {}
 
 size_t AcrossShapes::Add(PointSpan ring)
 {
     Shape shape;
-    for (const VyxPoint& p : ring) shape.finite = shape.finite && std::isfinite(p.x) && std::isfinite(p.y);
+    shape.finite = FiniteRing(ring);
     // A point beyond the grid would be held at its edge, bending the shape's
     // edges inside the windows; cut there, the edges keep their course.
     shape.beyond = shape.finite && BeyondGrid(ring, scale_);
@@ -23,10 +23,8 @@ void AcrossShapes::ClipOne(Shape& shape) const
 {
     ShapeSet inside(scale_);
     inside.Add(shape.ring);
-    VyxBox box;
-    for (const VyxPoint& p : shape.ring) box.Add(p.x, p.y);
     ShapeSet local(scale_);
-    if (region_.Fast() && shape.finite && region_.Local(box, local))
+    if (region_.Fast() && shape.finite && region_.Local(RingBox(shape.ring), local))
         inside.Intersect(local);
     else
         inside.Intersect(region_.Windows());

@@ -8,6 +8,7 @@
 #include "vyxlib/ClipRegion.h"
 #include "vyxlib/PathOutline.h"
 #include "vyxlib/RecordUnion.h"
+#include "vyxlib/RingGeometry.h"
 #include "vyxlib/ShapeSet.h"
 
 namespace {
@@ -50,14 +51,7 @@ bool ShapeRing(const VyxShape& shape, const ClipRegion& region, Ring& scratch, P
         return true;
     }
     ring = ShapePoints(shape, scratch);
-    for (const VyxPoint& p : ring) box.Add(p.x, p.y);
-    return true;
-}
-
-bool Finite(PointSpan ring)
-{
-    for (const VyxPoint& p : ring)
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+    box = RingBox(ring);
     return true;
 }
 
@@ -73,9 +67,7 @@ void SplitShape(PointSpan ring, const ClipRegion& region, double scale, AcrossSh
         cleaned.Add(ring);
     fate.split = true;
     for (ShapePiece& piece : cleaned.Pieces(false)) {
-        VyxBox box;
-        for (const VyxPoint& p : piece.ring) box.Add(p.x, p.y);
-        const ClipRegion::Place place = region.Locate(piece.ring, box);
+        const ClipRegion::Place place = region.Locate(piece.ring, RingBox(piece.ring));
         if (place == ClipRegion::Outside) continue;
         const long long across = place == ClipRegion::Across ? static_cast<long long>(shapes.Add(piece.ring)) : -1;
         fate.pieces.push_back({across, std::move(piece.ring)});
@@ -109,7 +101,7 @@ std::vector<ShapeFate> PlaceShapes(const VyxModel& model, const std::vector<size
             if (place == ClipRegion::Inside) continue;
             if (place == ClipRegion::Across) {
                 // One that crosses itself stays as it is only wholly inside, clear of every edge.
-                if (shape.kind == VyxShape::Polygon && Finite(ring) && CrossesItselfOnGrid(ring, scale) &&
+                if (shape.kind == VyxShape::Polygon && FiniteRing(ring) && CrossesItselfOnGrid(ring, scale) &&
                     !region.ClearlyInside(ring, box))
                     SplitShape(ring, region, scale, acrossShapes, fate);
                 else

@@ -17,13 +17,6 @@ bool Finite(const VyxBox& box)
     return std::isfinite(box.x0) && std::isfinite(box.y0) && std::isfinite(box.x1) && std::isfinite(box.y1);
 }
 
-VyxBox BoxOf(PointSpan ring)
-{
-    VyxBox box;
-    for (const VyxPoint& p : ring) box.Add(p.x, p.y);
-    return box;
-}
-
 }  // namespace
 
 bool AreaSurvivesGrid(PointSpan ring, double scale)
@@ -47,7 +40,7 @@ ClipRegion::ClipRegion(const VyxModel& model, double scale, bool engineOnly)
         if (entry.kind != VyxBoolEntry::Window) continue;
         any_ = true;
         windows.push_back(entry.window);
-        const VyxBox box = BoxOf(entry.window);
+        const VyxBox box = RingBox(entry.window);
         if (!Finite(box) || std::fmax(std::fmax(std::fabs(box.x0), std::fabs(box.x1)),
                                       std::fmax(std::fabs(box.y0), std::fabs(box.y1))) * scale > kGridLimit)
             fast_ = false;
@@ -113,8 +106,7 @@ ClipRegion::Place ClipRegion::Locate(PointSpan ring, const VyxBox& box) const
     if (!fast_) return Across;
     // The engine keeps nothing of a ring without three points.
     if (ring.size() < 3) return Outside;
-    for (const VyxPoint& p : ring)
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return Across;
+    if (!FiniteRing(ring)) return Across;
     const GridBox grid = ToGrid(box);
     EdgeGrid::Side side = grid_.Place(grid);
     if (side == EdgeGrid::Near) {

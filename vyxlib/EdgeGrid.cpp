@@ -142,6 +142,12 @@ EdgeGrid::Side EdgeGrid::Place(const GridBox& box) const
     return first == CellInside ? Inside : Outside;
 }
 
+void EdgeGrid::BeginQuery() const
+{
+    // Every edge is unseen by the new query, however many queries came before.
+    if (++query_ == 0) std::fill(seen_.begin(), seen_.end(), 0), query_ = 1;
+}
+
 void EdgeGrid::Collect(const std::vector<unsigned>& first, const std::vector<unsigned>& items, size_t from, size_t to,
                        std::vector<unsigned>& out) const
 {
@@ -158,7 +164,7 @@ void EdgeGrid::EdgesNear(const GridBox& box, std::vector<unsigned>& out) const
     out.clear();
     const GridBox grown = Grown(box, margin_);
     if (cells_.empty() || !Meets(grown, box_)) return;
-    if (++query_ == 0) std::fill(seen_.begin(), seen_.end(), 0), query_ = 1;
+    BeginQuery();
     const int c0 = Column(grown.x0), c1 = Column(grown.x1), r0 = Row(grown.y0), r1 = Row(grown.y1);
     for (int r = r0; r <= r1; ++r) {
         const size_t row = size_t(r) * size_t(columns_);
@@ -171,7 +177,7 @@ void EdgeGrid::EdgesInStrip(const GridBox& box, std::vector<unsigned>& out) cons
 {
     out.clear();
     if (cells_.empty()) return;
-    if (++query_ == 0) std::fill(seen_.begin(), seen_.end(), 0), query_ = 1;
+    BeginQuery();
     const double x0 = box.x0 - margin_, x1 = box.x1 + margin_;
     const int c0 = Column(x0), c1 = Column(x1);
     for (size_t k = columnFirst_[size_t(c0)]; k < columnFirst_[size_t(c1) + 1]; ++k) {

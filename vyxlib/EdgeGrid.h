@@ -51,6 +51,7 @@ private:
     void ForEachCell(const GridEdge& edge, Visit visit) const;
     int Column(double x) const;
     int Row(double y) const;
+    void BeginQuery() const;
     void Collect(const std::vector<unsigned>& first, const std::vector<unsigned>& items, size_t from, size_t to,
                  std::vector<unsigned>& out) const;
 

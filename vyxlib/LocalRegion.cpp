@@ -3,21 +3,10 @@
 #include <algorithm>
 #include <tuple>
 
-namespace {
-
-int Side(long long ox, long long oy, long long ax, long long ay, long long bx, long long by)
-{
-    const GridArea cross = static_cast<GridArea>(ax - ox) * (by - oy) - static_cast<GridArea>(ay - oy) * (bx - ox);
-    return cross > 0 ? 1 : cross < 0 ? -1 : 0;
-}
-
-}  // namespace
-
 LocalRegion::LocalRegion(const std::vector<GridEdge>& edges) : edges_(edges)
 {
-    // Each edge directed with the region on its left: the engine counts a
-    // left-to-right edge +1 when the region lies above it, and a vertical
-    // edge the other way round.
+    // Each edge directed with the region on its left, as EdgeWithSetOnLeft
+    // counts it.
     directed_.reserve(edges.size());
     for (const GridEdge& e : edges) {
         if (e.count != 1 && e.count != -1) return;
@@ -45,8 +34,8 @@ LocalRegion::LocalRegion(const std::vector<GridEdge>& edges) : edges_(edges)
             ring.push_back(e);
             const Point at = directed_[e].to;
             if (at == directed_[first].from) break;
-            auto from = std::lower_bound(byStart.begin(), byStart.end(), at, [this](unsigned i, const Point& p) {
-                return std::make_tuple(directed_[i].from.x, directed_[i].from.y) < std::make_tuple(p.x, p.y);
+            auto from = std::lower_bound(byStart.begin(), byStart.end(), at, [&key](unsigned i, const Point& p) {
+                return key(i) < std::make_tuple(p.x, p.y);
             });
             while (from != byStart.end() && directed_[*from].from == at && taken[*from]) ++from;
             if (from == byStart.end() || !(directed_[*from].from == at)) return;  // not closed: no rings
@@ -66,16 +55,6 @@ LocalRegion::LocalRegion(const std::vector<GridEdge>& edges) : edges_(edges)
     usable_ = true;
 }
 
-GridEdge LocalRegion::EdgeFromTo(const Point& a, const Point& b)
-{
-    const bool vertical = a.x == b.x;
-    const bool ascending = std::make_tuple(a.x, a.y) < std::make_tuple(b.x, b.y);
-    const int count = (vertical ? -1 : 1) * (ascending ? 1 : -1);
-    const Point& low = ascending ? a : b;
-    const Point& high = ascending ? b : a;
-    return {int(low.x), int(low.y), int(high.x), int(high.y), count};
-}
-
 bool LocalRegion::Crosses(const Point& a, const Point& b, const std::vector<GridEdge>& edges, size_t skip)
 {
     for (size_t i = 0; i < edges.size(); ++i) {
@@ -83,8 +62,8 @@ bool LocalRegion::Crosses(const Point& a, const Point& b, const std::vector<Grid
         if (i == skip || std::max(a.x, b.x) < std::min(o.x0, o.x1) || std::min(a.x, b.x) > std::max(o.x0, o.x1) ||
             std::max(a.y, b.y) < std::min(o.y0, o.y1) || std::min(a.y, b.y) > std::max(o.y0, o.y1))
             continue;
-        const int d1 = Side(a.x, a.y, b.x, b.y, o.x0, o.y0), d2 = Side(a.x, a.y, b.x, b.y, o.x1, o.y1);
-        const int d3 = Side(o.x0, o.y0, o.x1, o.y1, a.x, a.y), d4 = Side(o.x0, o.y0, o.x1, o.y1, b.x, b.y);
+        const int d1 = GridSide(a.x, a.y, b.x, b.y, o.x0, o.y0), d2 = GridSide(a.x, a.y, b.x, b.y, o.x1, o.y1);
+        const int d3 = GridSide(o.x0, o.y0, o.x1, o.y1, a.x, a.y), d4 = GridSide(o.x0, o.y0, o.x1, o.y1, b.x, b.y);
         if (d1 * d2 > 0 || d3 * d4 > 0) continue;  // apart
         // They meet: allowed only where they share an end and leave it apart.
         const Point o0{o.x0, o.y0}, o1{o.x1, o.y1};
@@ -145,7 +124,8 @@ bool LocalRegion::Near(const std::vector<unsigned>& strip, const GridBox& box, s
             chordAt[a] = out.size();
             if (arcs[a].chord) {
                 const Directed chord = chordOf(arcs[a]);
-                if (!(chord.from == chord.to)) out.push_back(EdgeFromTo(chord.from, chord.to));
+                if (!(chord.from == chord.to))
+                    out.push_back(EdgeWithSetOnLeft(chord.from.x, chord.from.y, chord.to.x, chord.to.y));
                 continue;
             }
             for (unsigned k = arcs[a].first; k < arcs[a].end; ++k) out.push_back(edges_[ring[k % ring.size()]]);

@@ -32,9 +32,6 @@ private:
     struct Directed {
         Point from, to;
     };
-    // The edge from a to b, with the count the engine gives it when the
-    // region lies to the left of a -> b.
-    static GridEdge EdgeFromTo(const Point& a, const Point& b);
     // Whether segment ab meets one of the edges, but for the one numbered
     // skip, anywhere but at a shared end.
     static bool Crosses(const Point& a, const Point& b, const std::vector<GridEdge>& edges, size_t skip);

@@ -14,6 +14,20 @@ long double Cross(const VyxPoint& o, const VyxPoint& a, const VyxPoint& b)
 
 }  // namespace
 
+VyxBox RingBox(PointSpan ring)
+{
+    VyxBox box;
+    for (const VyxPoint& p : ring) box.Add(p.x, p.y);
+    return box;
+}
+
+bool FiniteRing(PointSpan ring)
+{
+    for (const VyxPoint& p : ring)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+    return true;
+}
+
 double DistanceToSegment(const VyxPoint& p, const VyxPoint& a, const VyxPoint& b)
 {
     const double dx = b.x - a.x, dy = b.y - a.y;

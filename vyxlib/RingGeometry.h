@@ -3,6 +3,10 @@
 // shape to be clear of others: closeness within a margin, and winding.
 #include "vyxlib/VyxModel.h"
 
+// The corners of a ring's points.
+VyxBox RingBox(PointSpan ring);
+// Whether every coordinate of the ring is a finite number.
+bool FiniteRing(PointSpan ring);
 // The distance from p to the segment ab.
 double DistanceToSegment(const VyxPoint& p, const VyxPoint& a, const VyxPoint& b);
 // Whether segments ab and cd come within margin of each other.

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <tuple>
 
+#include "vyxlib/RingGeometry.h"
+
 namespace gtl = boost::polygon;
 using namespace boost::polygon::operators;
 
@@ -71,14 +73,29 @@ struct ShapeSet::Impl {
     }
 };
 
+int GridSide(long long ox, long long oy, long long ax, long long ay, long long bx, long long by)
+{
+    const GridArea cross = static_cast<GridArea>(ax - ox) * (by - oy) - static_cast<GridArea>(ay - oy) * (bx - ox);
+    return cross > 0 ? 1 : cross < 0 ? -1 : 0;
+}
+
+GridEdge EdgeWithSetOnLeft(long long ax, long long ay, long long bx, long long by)
+{
+    // A left-to-right edge counts +1 with the set above it, a vertical one
+    // the other way round; a reversed edge counts the other way.
+    const bool ascending = std::tie(ax, ay) < std::tie(bx, by);
+    const int count = (ax == bx ? -1 : 1) * (ascending ? 1 : -1);
+    return ascending ? GridEdge{int(ax), int(ay), int(bx), int(by), count}
+                     : GridEdge{int(bx), int(by), int(ax), int(ay), count};
+}
+
 GridArea SnapToleranceOf(double edgeLength) { return static_cast<GridArea>(std::ceil(2.0 * edgeLength)) + 2; }
 
 bool PlainConvexRing(PointSpan ring, double scale, GridArea& doubleArea, double& length)
 {
     const size_t n = ring.size();
     if (n < 3) return false;
-    for (const VyxPoint& p : ring)
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+    if (!FiniteRing(ring)) return false;
     const std::vector<GridPoint> pts = GridPointsOf(ring, scale);
     int turn = 0;
     int xTurns = 0;  // changes of direction in x: two for a ring that turns once
@@ -121,9 +138,7 @@ bool CrossesItselfOnGrid(PointSpan ring, double scale)
     if (n < 4) return false;
     const std::vector<GridPoint> pts = GridPointsOf(ring, scale);
     auto side = [](const GridPoint& o, const GridPoint& a, const GridPoint& b) {
-        const GridArea cross = static_cast<GridArea>(static_cast<long long>(a.x()) - o.x()) * (static_cast<long long>(b.y()) - o.y()) -
-                               static_cast<GridArea>(static_cast<long long>(a.y()) - o.y()) * (static_cast<long long>(b.x()) - o.x());
-        return cross > 0 ? 1 : cross < 0 ? -1 : 0;
+        return GridSide(o.x(), o.y(), a.x(), a.y(), b.x(), b.y());
     };
     // Edges from left to right; each meets only those that start before it ends.
     std::vector<size_t> order(n);
@@ -215,27 +230,22 @@ void ShapeSet::AddPlain(PointSpan ring)
     GridPolygon polygon;
     polygon.set(points.begin(), points.end());
     const int turning = gtl::winding(polygon) == gtl::COUNTERCLOCKWISE ? 1 : -1;
-    std::vector<std::pair<std::pair<GridPoint, GridPoint>, int>> edges;
+    std::vector<GridEdge> edges;
     edges.reserve(points.size());
     for (size_t i = 0; i < points.size(); ++i) {
-        GridPoint a = points[i], b = points[(i + 1) % points.size()];
-        int count = (a.x() == b.x() ? -1 : 1) * turning;
-        if (b < a) {
-            std::swap(a, b);
-            count = -count;
-        }
-        edges.push_back({{a, b}, count});
+        const GridPoint& a = points[i];
+        const GridPoint& b = points[(i + 1) % points.size()];
+        edges.push_back(EdgeWithSetOnLeft(a.x(), a.y(), b.x(), b.y()));
+        edges.back().count *= turning;
     }
     // From left to right, and edges from one point from the lowest slope up.
-    std::sort(edges.begin(), edges.end(), [](const auto& e, const auto& f) {
-        if (e.first.first != f.first.first) return e.first.first < f.first.first;
-        const long long ex = static_cast<long long>(e.first.second.x()) - e.first.first.x();
-        const long long ey = static_cast<long long>(e.first.second.y()) - e.first.first.y();
-        const long long fx = static_cast<long long>(f.first.second.x()) - f.first.first.x();
-        const long long fy = static_cast<long long>(f.first.second.y()) - f.first.first.y();
+    std::sort(edges.begin(), edges.end(), [](const GridEdge& e, const GridEdge& f) {
+        if (e.x0 != f.x0 || e.y0 != f.y0) return std::tie(e.x0, e.y0) < std::tie(f.x0, f.y0);
+        const long long ex = static_cast<long long>(e.x1) - e.x0, ey = static_cast<long long>(e.y1) - e.y0;
+        const long long fx = static_cast<long long>(f.x1) - f.x0, fy = static_cast<long long>(f.y1) - f.y0;
         return static_cast<GridArea>(ey) * fx < static_cast<GridArea>(fy) * ex;
     });
-    for (const auto& edge : edges) impl_->set.insert_clean(edge);
+    for (const GridEdge& e : edges) impl_->set.insert_clean({{GridPoint(e.x0, e.y0), GridPoint(e.x1, e.y1)}, e.count});
 }
 
 void ShapeSet::Unite(const ShapeSet& other) { impl_->set += other.impl_->set; }

@@ -22,6 +22,13 @@ struct GridEdge {
     int count;
 };
 
+// Where b lies against the line from o through a: 1 to its left, -1 to its
+// right, 0 on it; exact.
+int GridSide(long long ox, long long oy, long long ax, long long ay, long long bx, long long by);
+// The engine's edge for the side from a to b of a set that lies to its left:
+// from the lower to the higher point, counted as the engine counts it.
+GridEdge EdgeWithSetOnLeft(long long ax, long long ay, long long bx, long long by);
+
 // What one pass of the engine's polygon forming yields: twice the area of the
 // clean polygons, twice the length of their edges plus two (the most that
 // snapping moves an area, measured as the area is), and one ring per piece.

@@ -75,10 +75,12 @@ int kuvCVyx::ReadVyxFile(const char* path, const KUV_Vyx_APPEND*)
     return 0;
 }
 
-void kuvCVyx::CheckBoolean()
+void kuvCVyx::CheckBoolean() { CheckBoolean(BooleanPaths::Fast); }
+
+void kuvCVyx::CheckBoolean(BooleanPaths paths)
 {
     Report(0);
-    CheckModelBooleans(model_, [this](int percent) { Report(percent); }, BooleanPaths::Fast, &counts_);
+    CheckModelBooleans(model_, [this](int percent) { Report(percent); }, paths, &counts_);
     Report(100);
 }
 

@@ -21,6 +21,9 @@ public:
     // empty and the reason in GetErrorText.
     int ReadVyxFile(const char* path, const KUV_Vyx_APPEND* append);
     void CheckBoolean();
+    // The same with the paths given: BooleanPaths::EngineOnly gives every
+    // shape to the boolean engine alone, the reference the quick paths match.
+    void CheckBoolean(BooleanPaths paths);
     // Writes to a temporary file beside path and puts it in place only when
     // complete; 0 on success, non-zero with the reason in GetErrorText.
     // Written over the file it was read from, the object is empty afterwards.

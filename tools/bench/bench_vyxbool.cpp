@@ -7,36 +7,22 @@
 // output after the run, so that the totals count only the library's work.
 //
 // With --engine-only the check gives every shape to the boolean engine alone
-// (the reference the quick paths must match), through the library's own
-// read, check and write steps, timed the same way, with the same texts.
+// (the reference the quick paths must match), through the same file object,
+// timed the same way, with the same texts.
 //
 // usage: bench_vyxbool [--engine-only] INPUT.Vyx OUTPUT.Vyx
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <type_traits>
 
 #include "tools/bench/RunMeter.h"
-#include "tools/bench/VyxModelFile.h"
 #include "utility/FilePrimitives.h"
 #include "vyxbool/Stamp.h"
 #include "vyxlib/BooleanCheck.h"
 #include "vyxlib/kuvCVyx.h"
 
 namespace {
-
-// The library's result of a call, 0 for a call that gives none.
-template <class Call>
-int ResultOf(Call call)
-{
-    if constexpr (std::is_void_v<decltype(call())>) {
-        call();
-        return 0;
-    } else {
-        return call();
-    }
-}
 
 int Fail(const char* step, const kuvCVyx& vyx, int result)
 {
@@ -49,46 +35,22 @@ struct StepSeconds {
     BooleanCheckCounts counts;  // the check's passes over the records
 };
 
-// VyxBool's own run: the library's file object with its quick paths.
-int RunFileObject(const char* input, const char* output, RunMeter& meter, StepSeconds& seconds)
+// VyxBool's own run through the library's file object, with the paths given.
+int RunFileObject(const char* input, const char* output, BooleanPaths paths, RunMeter& meter, StepSeconds& seconds)
 {
     const std::string description = vyxbool::Description();
     const std::string creator = vyxbool::Creator();
     kuvCVyx vyx;
     vyx.PreservePaths(true);  // VyxBool's default
     meter.Lap();
-    int result = ResultOf([&] { return vyx.ReadVyxFile(input, nullptr); });
+    int result = vyx.ReadVyxFile(input, nullptr);
     if (result != 0) return Fail("ReadVyxFile", vyx, result);
     seconds.read = meter.Lap();
-    result = ResultOf([&] { return vyx.CheckBoolean(); });
-    if (result != 0) return Fail("CheckBoolean", vyx, result);
+    vyx.CheckBoolean(paths);
     seconds.check = meter.Lap();
     seconds.counts = vyx.CheckCounts();
-    result = ResultOf([&] { return vyx.WriteVyxFile(output, description.c_str(), creator.c_str()); });
+    result = vyx.WriteVyxFile(output, description.c_str(), creator.c_str());
     if (result != 0) return Fail("WriteVyxFile", vyx, result);
-    seconds.write = meter.Lap();
-    return 0;
-}
-
-// The same steps with the engine alone; paths are kept, as VyxBool keeps them.
-int RunEngineOnly(const char* input, const char* output, RunMeter& meter, StepSeconds& seconds)
-{
-    const std::string description = vyxbool::Description();
-    const std::string creator = vyxbool::Creator();
-    VyxModel model;
-    std::string error;
-    meter.Lap();
-    if (!ReadVyxModelFile(input, model, error)) {
-        std::fprintf(stderr, "read failed: %s\n", error.c_str());
-        return 1;
-    }
-    seconds.read = meter.Lap();
-    CheckModelBooleans(model, nullptr, BooleanPaths::EngineOnly, &seconds.counts);
-    seconds.check = meter.Lap();
-    if (!WriteVyxModelFile(model, input, output, description.c_str(), creator.c_str(), error)) {
-        std::fprintf(stderr, "write failed: %s\n", error.c_str());
-        return 1;
-    }
     seconds.write = meter.Lap();
     return 0;
 }
@@ -127,8 +89,8 @@ int main(int argc, char** argv)
 
     RunMeter meter;
     StepSeconds seconds;
-    const int result = engineOnly ? RunEngineOnly(input, output, meter, seconds)
-                                  : RunFileObject(input, output, meter, seconds);
+    const int result = RunFileObject(input, output, engineOnly ? BooleanPaths::EngineOnly : BooleanPaths::Fast,
+                                     meter, seconds);
     if (result != 0) return result;
     const std::string totals = meter.Totals(inputMB);
     const double flushS = FlushSeconds(output);
