@@ -32,9 +32,8 @@ struct Piece {
 struct ShapeFate {
     size_t record;
     size_t shape;
-    long long across = -1;  // not split: its number among the shapes across, -1 when dropped
-    bool split = false;
-    std::vector<Piece> pieces;  // split: the pieces that are not outside
+    long long across = -1;  // whole: its number among the shapes across, -1 when dropped
+    std::vector<Piece> pieces;  // when it crosses itself: its pieces that are not outside
 };
 
 // The shape's ring (a circle's polygon) and its box; false when the box
@@ -65,7 +64,6 @@ void SplitShape(PointSpan ring, const ClipRegion& region, double scale, AcrossSh
         cleaned.Add(WithinGrid(ring, scale));
     else
         cleaned.Add(ring);
-    fate.split = true;
     for (ShapePiece& piece : cleaned.Pieces(false)) {
         const ClipRegion::Place place = region.Locate(piece.ring, RingBox(piece.ring));
         if (place == ClipRegion::Outside) continue;
@@ -117,20 +115,21 @@ std::vector<ShapeFate> PlaceShapes(const VyxModel& model, const std::vector<size
 void AddWhatStays(VyxModel& model, const VyxShape& shape, const ShapeFate& fate, const AcrossShapes& shapes,
                   std::vector<VyxShape>& kept)
 {
-    auto addAcross = [&](size_t across, PointSpan whole) {
-        if (shapes.Kept(across)) {
-            kept.push_back(fate.split ? MadePolygon(model, whole) : shape);
-            return;
-        }
-        for (const Ring& ring : shapes.Parts(across)) kept.push_back(MadePolygon(model, ring));
+    // A shape across an edge that is not kept leaves its parts inside.
+    auto clipped = [&](long long across) { return across >= 0 && !shapes.Kept(size_t(across)); };
+    auto addParts = [&](long long across) {
+        for (const Ring& ring : shapes.Parts(size_t(across))) kept.push_back(MadePolygon(model, ring));
     };
-    if (!fate.split) {
-        if (fate.across >= 0) addAcross(size_t(fate.across), {});
+    if (fate.pieces.empty()) {
+        if (clipped(fate.across))
+            addParts(fate.across);
+        else if (fate.across >= 0)
+            kept.push_back(shape);
         return;
     }
     for (const Piece& piece : fate.pieces) {
-        if (piece.across >= 0)
-            addAcross(size_t(piece.across), piece.ring);
+        if (clipped(piece.across))
+            addParts(piece.across);
         else
             kept.push_back(MadePolygon(model, piece.ring));
     }
@@ -161,7 +160,7 @@ void ClipToWindows(VyxModel& model, const std::vector<size_t>& which, const Clip
             const size_t before = kept.size();
             AddWhatStays(model, record.shapes[s], fate, acrossShapes, kept);
             // Only a shape kept whole, itself, leaves the record as it was.
-            changed = changed || fate.split || kept.size() != before + 1 ||
+            changed = changed || kept.size() != before + 1 ||
                       kept.back().text.data() != record.shapes[s].text.data() ||
                       kept.back().points.data() != record.shapes[s].points.data();
         }
