@@ -13,7 +13,9 @@ Options change only what they name; without them the output is what it has
 always been for the same size and seed:
   --windows KIND[:N]  the BYWINDOW extraction's windows (layout_windows.py):
                       default, none, crossing[:N], convex[:N], u, round[:N],
-                      squares[:N], overlap[:N], diamond[:N] (squares turned
+                      squares[:N], scattered[:N] (squares of random size
+                      at random places, overlapping one another),
+                      overlap[:N], diamond[:N] (squares turned
                       by exactly 45 degrees), turned[:DEG] (three squares
                       turned by DEG degrees, 0 to 359)
   --overlap           about half the nets gain a group of overlapping

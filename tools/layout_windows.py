@@ -100,6 +100,16 @@ def squares(r, count):
     return windows
 
 
+def scattered(r, count):
+    """Squares of random size (2 to 7 % of the layout's width) at random places, overlapping one another."""
+    windows = []
+    for _ in range(count):
+        side = 8000 * r.uniform(0.02, 0.07)
+        x, y = r.uniform(-4000, 4000 - side), r.uniform(-4000, 4000 - side)
+        windows.append([(x, y), (x, y + side), (x + side, y + side), (x + side, y)])
+    return windows
+
+
 def overlapping_rounds(r, count):
     """Circles of 64 points around a ring, each meeting every other."""
     # Centres at most 3000 apart and radii of 2000: every pair overlaps.
@@ -181,6 +191,7 @@ KINDS = {
     "u": Kind(u_shape, None, 0, None, "count"),
     "round": Kind(round_window, 2000, 3, None, "count"),
     "squares": Kind(squares, 500, 1, None, "count"),
+    "scattered": Kind(scattered, 500, 1, None, "count"),
     "overlap": Kind(overlapping_rounds, 6, 1, None, "count"),
     "diamond": Kind(diamonds, 1, 1, None, "count"),
     "turned": Kind(turned, 30, 0, 359, "angle in degrees"),
