@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "vyxlib/BoxGroups.h"
+#include "vyxlib/RegionReach.h"
 #include "vyxlib/RingGeometry.h"
 #include "vyxlib/UnionInTurns.h"
 
@@ -128,20 +129,13 @@ bool ClipRegion::ClearlyInside(PointSpan ring, const VyxBox& box) const
 
 bool ClipRegion::Holds(PointSpan ring) const
 {
-    const double margin = grid_.Margin();
+    ring_.clear();
     for (const VyxPoint& p : ring) {
         const double x = p.x * scale_, y = p.y * scale_;
         if (!std::isfinite(x) || !std::isfinite(y)) return false;
-        if (grid_.Contains(x, y)) continue;
-        grid_.EdgesNear({x, y, x, y}, nearby_);
-        bool near = false;
-        for (unsigned index : nearby_) {
-            const GridEdge& e = grid_.Edge(index);
-            near = near || DistanceToSegment({x, y}, {double(e.x0), double(e.y0)}, {double(e.x1), double(e.y1)}) <= margin;
-        }
-        if (!near) return false;
+        ring_.push_back({x, y});
     }
-    return true;
+    return WithinReachOfRegion(grid_, ring_, nearby_);
 }
 
 bool ClipRegion::NearRing(PointSpan ring, const GridBox& box) const

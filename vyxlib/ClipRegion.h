@@ -26,9 +26,9 @@ public:
     // where Locate finds it Inside, but found without the quick paths
     // where the engine alone decides.
     bool ClearlyInside(PointSpan ring, const VyxBox& box) const;
-    // Whether every point of the ring lies inside the region or within
-    // snapping's reach of its edges: a shape kept whole may stick out no
-    // farther.
+    // Whether the ring lies within snapping's reach of the region
+    // everywhere (RegionReach.h): a shape kept whole may stick out no
+    // farther, at a corner, along an edge or around a corner of the region.
     bool Holds(PointSpan ring) const;
     // Outside by the box alone.
     bool ClearlyOutside(const VyxBox& box) const;

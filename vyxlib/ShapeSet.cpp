@@ -2,6 +2,8 @@
 
 #include <boost/polygon/polygon.hpp>
 
+#include "vyxlib/EngineArithmetic.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -18,7 +20,8 @@ using GridPoint = gtl::point_data<int>;
 using GridPolygon = gtl::polygon_data<int>;
 using GridSet = gtl::polygon_set_data<int>;
 
-// Keeps differences of coordinates inside int and their products inside 64 bits.
+// Keeps differences of coordinates inside int and their products inside 64
+// bits, where the engine is exact (EngineArithmetic.h).
 constexpr double kLargestGridValue = 1e9;
 
 // Coordinates beyond the grid (a broken file's 1e300 or infinity) are held at

@@ -2,6 +2,8 @@
 // Whole Vyx files that the boolean check once got wrong, with what any sound
 // result of each holds. The library's tests and the program's tests under
 // Wine judge their outputs alike.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -68,6 +70,33 @@ inline std::string PointsOutsideWindows(const VyxRecord& record, const VyxModel&
     return text;
 }
 
+// Points along the record's polygon edges, about every hundred grid steps,
+// that lie outside every window by more than a few grid steps: a shape kept
+// whole across a notch between windows has its corners inside them all.
+inline std::string EdgePointsOutsideWindows(const VyxRecord& record, const VyxModel& model, double step)
+{
+    std::string text;
+    std::vector<VyxPoint> scratch;
+    for (const VyxShape& shape : record.shapes) {
+        if (shape.kind != VyxShape::Polygon) continue;
+        const PointSpan ring = ShapePoints(shape, scratch);
+        for (size_t i = 0; i < ring.size(); ++i) {
+            const VyxPoint& a = ring[i];
+            const VyxPoint& b = ring[(i + 1) % ring.size()];
+            const int samples = static_cast<int>(std::min(4000.0, std::hypot(b.x - a.x, b.y - a.y) / (100 * step)));
+            for (int k = 1; k < samples; ++k) {
+                const double t = double(k) / samples;
+                const VyxPoint p{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+                if (OutsideWindows(p, model, kStepsOff * step)) {
+                    text += " (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+                    break;  // one point an edge tells enough
+                }
+            }
+        }
+    }
+    return text;
+}
+
 inline double GridStep(const VyxModel& model) { return 1.0 / CheckGridScale(model); }
 
 // Each case's faults in one written result, against the file it came from;
@@ -116,6 +145,28 @@ inline std::string FarShapeSetsTheGridFaults(const VyxModel& input, const VyxMod
     return faults;
 }
 
+// A triangle inside a diamond window, one corner exactly on its edge: kept as it was.
+inline std::string CornerOnA45DegreeEdgeFaults(const VyxModel& input, const VyxModel& output)
+{
+    const VyxRecord* original = FindRecord(input, 1);
+    const VyxRecord* kept = FindRecord(output, 1);
+    if (!original) return "the input has no record 1";
+    if (!kept || PolygonPoints(*kept).empty()) return "the triangle is gone";
+    const std::string was = PolygonPoints(*original);
+    const std::string now = PolygonPoints(*kept);
+    return now == was ? "" : "the triangle changed from\n" + was + "to\n" + now;
+}
+
+// A quadrilateral with every corner inside two overlapping round windows,
+// one edge over the notch where their outlines cross: clipped there.
+inline std::string NotchBetweenTwoWindowsFaults(const VyxModel& input, const VyxModel& output)
+{
+    const VyxRecord* record = FindRecord(output, 1);
+    if (!record || PolygonPoints(*record).empty()) return "the shape is gone";
+    const std::string outside = EdgePointsOutsideWindows(*record, output, GridStep(input));
+    return outside.empty() ? "" : "edge points outside every window:" + outside;
+}
+
 struct Case {
     const char* file;  // under tests/data/vyx
     int watched;       // the record whose points must not move on a second run
@@ -128,6 +179,8 @@ inline const std::vector<Case>& Cases()
         {"shape-on-a-45-degree-edge.Vyx", 2, ShapesOnA45DegreeEdgeFaults},
         {"self-crossing-across-an-edge.Vyx", 117963, SelfCrossingAcrossAnEdgeFaults},
         {"far-shape-sets-the-grid.Vyx", 115030, FarShapeSetsTheGridFaults},
+        {"corner-on-a-45-degree-edge.Vyx", 1, CornerOnA45DegreeEdgeFaults},
+        {"notch-between-two-windows.Vyx", 1, NotchBetweenTwoWindowsFaults},
     };
     return cases;
 }
