@@ -41,6 +41,24 @@ struct JudgeCase {
     const char* finding;  // a word of the expected finding; empty when sound
 };
 
+void ExpectJudged(const JudgeCase& c)
+{
+    SCOPED_TRACE(c.name);
+    const VyxModel input = ParsedModel(VyxHeader(c.windows) + c.input);
+    VyxModel checked = ParsedModel(VyxHeader(c.windows) + c.checked);
+    checked.records[0].dropped = c.dropped;
+    JudgeCounts counts;
+    const std::string findings = JudgeChecked(input, checked, &counts);
+    EXPECT_EQ(counts.recordsJudged, 1u);
+    if (*c.finding == '\0') {
+        EXPECT_EQ(findings, "");
+        return;
+    }
+    EXPECT_GT(counts.findings, 0u);
+    EXPECT_NE(findings.find("record ID 1 (number 1 of 1)"), std::string::npos) << findings;
+    EXPECT_NE(findings.find(c.finding), std::string::npos) << findings;
+}
+
 TEST(Judge, FindsWhatIsWrongWithHandMadeOutput)
 {
     const std::string inner = Square(10, 10, 20, 20);
@@ -103,22 +121,42 @@ TEST(Judge, FindsWhatIsWrongWithHandMadeOutput)
         {"not united, no windows: a piece lost", "", Record(1, inner + Square(200, 200, 210, 210), 2),
          Record(1, inner, 1), false, "differ"},
     };
-    for (const JudgeCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const VyxModel input = ParsedModel(VyxHeader(c.windows) + c.input);
-        VyxModel checked = ParsedModel(VyxHeader(c.windows) + c.checked);
-        checked.records[0].dropped = c.dropped;
-        JudgeCounts counts;
-        const std::string findings = JudgeChecked(input, checked, &counts);
-        EXPECT_EQ(counts.recordsJudged, 1u);
-        if (*c.finding == '\0') {
-            EXPECT_EQ(findings, "");
-            continue;
-        }
-        EXPECT_EQ(counts.findings > 0, true);
-        EXPECT_NE(findings.find("record ID 1 (number 1 of 1)"), std::string::npos) << findings;
-        EXPECT_NE(findings.find(c.finding), std::string::npos) << findings;
-    }
+    for (const JudgeCase& c : cases) ExpectJudged(c);
+}
+
+// Board-sized coordinates (a grid step of 1e-5) on 45-degree window edges,
+// from records of tools/gen_board45.py that the engine once got wrong; the
+// outputs the engine should give, and those it gave.
+TEST(Judge, FindsWhatIsWrongAtBoardSize)
+{
+    const std::string diamond =
+        Window(1, {{8179.22, 4818.06}, {5178.5, 7818.78}, {2177.78, 4818.06}, {5178.5, 1817.34}});
+    // A triangle outside along the window's lower right edge, and its copy
+    // moved across the edge.
+    const std::string alongEdge = Polygon({{7687.53, 4326.37}, {7687.75, 4326.59}, {7697.82, 4316.08}}) +
+                                  Polygon({{7689.55, 4329.14}, {7689.77, 4329.36}, {7699.84, 4318.85}});
+    const std::string alongEdgeClipped =
+        Polygon({{7690.13698, 4328.97698}, {7689.77, 4329.36}, {7689.55, 4329.14}, {7689.925, 4328.765}});
+    // Two diamonds whose outlines cross at (4571.58, 2405.32), inside the
+    // second of two squares: below that point lies the notch.
+    const std::string crossing =
+        Window(1, {{8080.74, 4969.64}, {5044, 8006.38}, {2007.26, 4969.64}, {5044, 1932.9}}) +
+        Window(2, {{5534.9, 3368.64}, {3360.86, 5542.68}, {1186.82, 3368.64}, {3360.86, 1194.6}});
+    const std::string squares = Square(4570.51, 2403.51, 4573.39, 2406.39) + Square(4571.11, 2405.31, 4573.99, 2408.19);
+    const std::string cutAtTheNotch =
+        Polygon({{4573.99, 2408.19}, {4571.11, 2408.19}, {4571.11, 2406.39}, {4570.51, 2406.39}, {4570.51, 2404.25},
+                 {4571.58, 2405.32}, {4573.39, 2403.51}, {4573.39, 2405.31}, {4573.99, 2405.31}});
+    // The notch's tip kept down to the second square's bottom edge, 0.01 deep.
+    const std::string keptInTheNotch =
+        Polygon({{4573.99, 2408.19}, {4571.11, 2408.19}, {4571.11, 2406.39}, {4570.51, 2406.39}, {4570.51, 2404.25},
+                 {4571.57, 2405.31}, {4571.59, 2405.31}, {4573.39, 2403.51}, {4573.39, 2405.31}, {4573.99, 2405.31}});
+    const JudgeCase cases[] = {
+        {"clipped along the edge", diamond, Record(1, alongEdge, 2), Record(1, alongEdgeClipped, 1), false, ""},
+        {"lost along the edge", diamond, Record(1, alongEdge, 2), Record(1, "", 0), true, "lost"},
+        {"cut at the notch", crossing, Record(1, squares, 2), Record(1, cutAtTheNotch, 1), false, ""},
+        {"kept in the notch", crossing, Record(1, squares, 2), Record(1, keptInTheNotch, 1), false, "outside"},
+    };
+    for (const JudgeCase& c : cases) ExpectJudged(c);
 }
 
 TEST(Judge, CountsWhatItJudgedAndLeftOut)
