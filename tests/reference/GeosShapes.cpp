@@ -97,8 +97,8 @@ double Distance(const GeosContext& geos, const GEOSGeometry& a, const GEOSGeomet
 bool FarthestPoint(const GeosContext& geos, const GEOSGeometry& lines, const GEOSGeometry& area, double spacing,
                    VyxPoint& point, double& distance)
 {
-    const GeosGeometry edges = GEOSGeom_getDimensions_r(geos.Handle(), &lines) == 2 ? Boundary(geos, lines)
-                                                                                     : geos.Own(GEOSGeom_clone_r(geos.Handle(), &lines));
+    const bool isArea = GEOSGeom_getDimensions_r(geos.Handle(), &lines) == 2;
+    const GeosGeometry edges = isArea ? Boundary(geos, lines) : geos.Own(GEOSGeom_clone_r(geos.Handle(), &lines));
     const GeosGeometry dense = edges ? geos.Own(GEOSDensify_r(geos.Handle(), edges.get(), spacing)) : nullptr;
     if (!dense) return false;
     bool found = false;

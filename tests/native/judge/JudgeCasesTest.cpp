@@ -14,7 +14,8 @@ namespace {
 const std::string kBox = Window(1, {{0, 0}, {0, 100}, {100, 100}, {100, 0}});
 // Two windows whose union is an L: their outlines cross at (50, 50), the
 // corner of the notch between them.
-const std::string kL = Window(1, {{0, 0}, {0, 50}, {100, 50}, {100, 0}}) + Window(2, {{0, 0}, {0, 100}, {50, 100}, {50, 0}});
+const std::string kL =
+    Window(1, {{0, 0}, {0, 50}, {100, 50}, {100, 0}}) + Window(2, {{0, 0}, {0, 100}, {50, 100}, {50, 0}});
 // A box less a notch cut from its top: (30, 30) to (70, 100) is outside.
 const std::string kU = Window(1, {{0, 0}, {100, 0}, {100, 100}, {70, 100}, {70, 30}, {30, 30}, {30, 100}, {0, 100}});
 // The figure eight run the other way round: the engine turns it back first.
