@@ -7,7 +7,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   g++-mingw-w64-x86-64-posix mingw-w64-tools
   wine wine64 xvfb x11-apps imagemagick
-  libboost-dev python3 bc
+  libboost-dev libgeos-dev python3 bc
   clang libclang-rt-14-dev
 )
 missing=()

@@ -47,17 +47,6 @@ bool SegmentMeetsBox(const VyxPoint& a, const VyxPoint& b, const VyxBox& box)
     return true;
 }
 
-double SignedDoubleArea(const std::vector<VyxPoint>& ring)
-{
-    double sum = 0.0;
-    for (size_t i = 0; i < ring.size(); ++i) {
-        const VyxPoint& a = ring[i];
-        const VyxPoint& b = ring[(i + 1) % ring.size()];
-        sum += a.x * b.y - b.x * a.y;
-    }
-    return sum;
-}
-
 }  // namespace
 
 ClipWindows::ClipWindows(const VyxModel& model)

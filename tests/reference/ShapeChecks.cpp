@@ -5,25 +5,14 @@
 #include <vector>
 
 #include "reference/ClipWindows.h"
+#include "reference/ReportText.h"
 #include "unit/vyxlib/RingPlace.h"
 
 namespace {
 
 using Points = std::vector<VyxPoint>;
 
-std::string PointText(const VyxPoint& p)
-{
-    char text[96];
-    std::snprintf(text, sizeof text, "(%.6f, %.6f)", p.x, p.y);
-    return text;
-}
-
-std::string Number(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3g", value);
-    return text;
-}
+std::string Number(double value) { return ::Number(value, 3); }
 
 // A polygon the union may take: one of three or more points.
 bool Unitable(const VyxShape& shape, Points& scratch)

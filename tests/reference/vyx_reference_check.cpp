@@ -8,27 +8,17 @@
 // run with LSAN_OPTIONS=suppressions=tests/fuzz/lsan-suppressions.txt, as
 // the soak script does.
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "reference/ReferenceCheck.h"
+#include "reference/ToolInput.h"
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: vyx_reference_check FILE.Vyx\n");
-        return 2;
-    }
-    std::ifstream in(argv[1], std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
-        return 2;
-    }
+    std::string text;
+    if (!ReadToolInput(argc, argv, "vyx_reference_check FILE.Vyx", text)) return 2;
     ShapeCheckCounts counts;
-    const std::string failure = CheckAgainstReference(text.str(), &counts);
+    const std::string failure = CheckAgainstReference(text, &counts);
     if (failure.empty()) {
         std::printf("ok: %zu points within the windows, %zu shapes well inside them kept\n", counts.pointsPlaced,
                     counts.shapesHeld);

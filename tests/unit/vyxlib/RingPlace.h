@@ -21,6 +21,18 @@ inline bool NearEdge(const VyxPoint& p, PointSpan ring, double tolerance)
     return false;
 }
 
+// Twice the ring's signed area: positive when it runs counter-clockwise on the whole.
+inline double SignedDoubleArea(PointSpan ring)
+{
+    double sum = 0.0;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const VyxPoint& a = ring[i];
+        const VyxPoint& b = ring[(i + 1) % ring.size()];
+        sum += a.x * b.y - b.x * a.y;
+    }
+    return sum;
+}
+
 // How often the ring winds around p. Every fill rule's inside has a winding
 // other than zero, so a point with none lies outside by any rule.
 inline int Winding(const VyxPoint& p, PointSpan ring)

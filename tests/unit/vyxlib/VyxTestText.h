@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "unit/vyxlib/RingPlace.h"
 #include "vyxlib/BooleanCheck.h"
 #include "vyxlib/PathsToPolygons.h"
 #include "vyxlib/VyxRead.h"
@@ -24,16 +25,7 @@ inline std::string VyxHeader(const std::string& booleanEntries = "")
            "\nBOOLEAN\n" + booleanEntries + "\nGEOMETRIES\n\n";
 }
 
-inline double RingArea(PointSpan ring)
-{
-    double sum = 0.0;
-    for (size_t i = 0; i < ring.size(); ++i) {
-        const VyxPoint& a = ring[i];
-        const VyxPoint& b = ring[(i + 1) % ring.size()];
-        sum += a.x * b.y - b.x * a.y;
-    }
-    return std::fabs(sum) * 0.5;
-}
+inline double RingArea(PointSpan ring) { return std::fabs(SignedDoubleArea(ring)) * 0.5; }
 
 inline double ShapesArea(const VyxRecord& record)
 {
