@@ -1,6 +1,7 @@
 #include "vyxlib/LocalRegion.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 LocalRegion::LocalRegion(const std::vector<GridEdge>& edges) : edges_(edges)
@@ -76,10 +77,48 @@ bool LocalRegion::Crosses(const Point& a, const Point& b, const std::vector<Grid
     return false;
 }
 
-bool LocalRegion::Near(const std::vector<unsigned>& strip, const GridBox& box, std::vector<GridEdge>& out) const
+bool LocalRegion::MeetsBox(const Point& a, const Point& b, const GridBox& box)
 {
-    out.clear();
-    if (!usable_) return false;
+    // A step wider than the box: where doubles cannot tell, the edge meets it.
+    const GridBox wide{box.x0 - 1, box.y0 - 1, box.x1 + 1, box.y1 + 1};
+    if (std::max(a.x, b.x) < wide.x0 || std::min(a.x, b.x) > wide.x1 || std::max(a.y, b.y) < wide.y0 ||
+        std::min(a.y, b.y) > wide.y1)
+        return false;
+    // Within the box's span, it misses the box only with every corner on one side of its line.
+    const double dx = double(b.x - a.x), dy = double(b.y - a.y);
+    int sides = 0;
+    for (double x : {wide.x0, wide.x1})
+        for (double y : {wide.y0, wide.y1}) {
+            const double cross = dx * (y - double(a.y)) - dy * (x - double(a.x));
+            sides |= cross > 0 ? 1 : cross < 0 ? 2 : 3;
+        }
+    return sides == 3;
+}
+
+int LocalRegion::Winding(const Point& at, const Directed& edge)
+{
+    // Upward across the point's level with the point on its left: +1; downward with it on its right: -1.
+    if (edge.from.y <= at.y) {
+        if (edge.to.y > at.y && GridSide(edge.from.x, edge.from.y, edge.to.x, edge.to.y, at.x, at.y) > 0) return 1;
+    } else if (edge.to.y <= at.y && GridSide(edge.from.x, edge.from.y, edge.to.x, edge.to.y, at.x, at.y) < 0) {
+        return -1;
+    }
+    return 0;
+}
+
+int LocalRegion::RunWinding(unsigned ring, unsigned first, unsigned end, const Point& at) const
+{
+    const std::vector<unsigned>& edges = rings_[ring];
+    int winding = 0;
+    for (unsigned k = first; k < end; ++k) winding += Winding(at, directed_[edges[k % edges.size()]]);
+    // Closed by the way back from the run's end to its start.
+    const Point from = directed_[edges[first % edges.size()]].from, to = directed_[edges[(end - 1) % edges.size()]].to;
+    return winding + Winding(at, {to, from});
+}
+
+std::vector<std::pair<unsigned, unsigned>> LocalRegion::Kept(const std::vector<unsigned>& strip, const GridBox& box,
+                                                            const Point& centre) const
+{
     // The strip's edges ring by ring, in each ring's order; a ring whose box
     // misses the shape's winds nothing around it and is left out whole.
     std::vector<std::pair<unsigned, unsigned>> places;
@@ -90,21 +129,49 @@ bool LocalRegion::Near(const std::vector<unsigned>& strip, const GridBox& box, s
         places.push_back({ringOf_[e], placeOf_[e]});
     }
     std::sort(places.begin(), places.end());
-    // Between two of a ring's edges in the strip, its edges outside the
-    // strip make one run on one side of it: a chord stands for them.
+    // Of each ring, the edges that meet the box stay; a ring none of whose
+    // edges meets it stays out where it winds nothing around the box, and
+    // otherwise keeps its edges in the strip.
+    std::vector<std::pair<unsigned, unsigned>> kept;
+    for (size_t i = 0; i < places.size();) {
+        size_t j = i;
+        while (j < places.size() && places[j].first == places[i].first) ++j;
+        const unsigned ring = places[i].first;
+        const size_t before = kept.size();
+        for (size_t k = i; k < j; ++k) {
+            const Directed& d = directed_[rings_[ring][places[k].second]];
+            if (MeetsBox(d.from, d.to, box)) kept.push_back(places[k]);
+        }
+        if (kept.size() == before && RunWinding(ring, 0, unsigned(rings_[ring].size()), centre) != 0)
+            kept.insert(kept.end(), places.begin() + long(i), places.begin() + long(j));
+        i = j;
+    }
+    return kept;
+}
+
+bool LocalRegion::Near(const std::vector<unsigned>& strip, const GridBox& box, std::vector<GridEdge>& out) const
+{
+    out.clear();
+    if (!usable_) return false;
+    // A point of the box, on the grid, that no edge outside the box can pass through.
+    const Point centre{static_cast<long long>(std::floor((box.x0 + box.x1) / 2)),
+                       static_cast<long long>(std::floor((box.y0 + box.y1) / 2))};
+    const std::vector<std::pair<unsigned, unsigned>> kept = Kept(strip, box, centre);
+    // Between two of a ring's edges kept, its other edges make one run
+    // outside the box: a chord stands for them.
     struct Arc {
         unsigned ring, first, end;  // the run's places, first up to end (beyond the ring's size: around)
         bool chord;
     };
     std::vector<Arc> arcs;
-    for (size_t i = 0; i < places.size();) {
+    for (size_t i = 0; i < kept.size();) {
         size_t j = i;
-        while (j < places.size() && places[j].first == places[i].first) ++j;
-        const unsigned ring = places[i].first;
+        while (j < kept.size() && kept[j].first == kept[i].first) ++j;
+        const unsigned ring = kept[i].first;
         const unsigned size = unsigned(rings_[ring].size());
         for (size_t k = i; k < j; ++k) {
-            const unsigned at = places[k].second;
-            const unsigned next = (k + 1 < j) ? places[k + 1].second : places[i].second + size;
+            const unsigned at = kept[k].second;
+            const unsigned next = (k + 1 < j) ? kept[k + 1].second : kept[i].second + size;
             if (next > at + 1) arcs.push_back({ring, at + 1, next, true});
         }
         i = j;
@@ -113,12 +180,16 @@ bool LocalRegion::Near(const std::vector<unsigned>& strip, const GridBox& box, s
         const std::vector<unsigned>& ring = rings_[arc.ring];
         return Directed{directed_[ring[arc.first % ring.size()]].from, directed_[ring[(arc.end - 1) % ring.size()]].to};
     };
-    // A chord that meets another edge anywhere but at its ends would change
-    // the region: its run stands in the set itself instead, until none does.
-    std::vector<size_t> chordAt(arcs.size());
+    // A chord changes the region inside the box where it meets the box, where
+    // it and its run wind around the box, or where it meets another edge
+    // anywhere but at its ends: its run is halved then, each half with a
+    // chord of its own, until every chord fits; a run of one edge is that edge.
+    std::vector<size_t> chordAt;
+    std::vector<Arc> split;
     for (bool again = true; again;) {
+        chordAt.resize(arcs.size());
         out.clear();
-        for (const auto& place : places) out.push_back(edges_[rings_[place.first][place.second]]);
+        for (const auto& place : kept) out.push_back(edges_[rings_[place.first][place.second]]);
         for (size_t a = 0; a < arcs.size(); ++a) {
             const std::vector<unsigned>& ring = rings_[arcs[a].ring];
             chordAt[a] = out.size();
@@ -131,13 +202,28 @@ bool LocalRegion::Near(const std::vector<unsigned>& strip, const GridBox& box, s
             for (unsigned k = arcs[a].first; k < arcs[a].end; ++k) out.push_back(edges_[ring[k % ring.size()]]);
         }
         again = false;
+        split.clear();
         for (size_t a = 0; a < arcs.size(); ++a) {
-            if (!arcs[a].chord) continue;
-            const Directed chord = chordOf(arcs[a]);
-            if (chord.from == chord.to || !Crosses(chord.from, chord.to, out, chordAt[a])) continue;
-            arcs[a].chord = false;
+            Arc arc = arcs[a];
+            const Directed chord = chordOf(arc);
+            const bool point = chord.from == chord.to;
+            if (!arc.chord || ((point || !MeetsBox(chord.from, chord.to, box)) &&
+                               RunWinding(arc.ring, arc.first, arc.end, centre) == 0 &&
+                               (point || !Crosses(chord.from, chord.to, out, chordAt[a])))) {
+                split.push_back(arc);
+                continue;
+            }
             again = true;
+            if (arc.end - arc.first < 2) {
+                arc.chord = false;
+                split.push_back(arc);
+                continue;
+            }
+            const unsigned middle = arc.first + (arc.end - arc.first) / 2;
+            split.push_back({arc.ring, arc.first, middle, true});
+            split.push_back({arc.ring, middle, arc.end, true});
         }
+        arcs.swap(split);
     }
     return true;
 }
