@@ -106,6 +106,20 @@ int LocalRegion::Winding(const Point& at, const Directed& edge)
     return 0;
 }
 
+int LocalRegion::WindingAbove(Places::const_iterator first, Places::const_iterator end, const Point& at) const
+{
+    // Every edge that the line up from the point crosses reaches into the
+    // strip: left to right above the point counts -1, right to left +1.
+    int winding = 0;
+    for (auto place = first; place != end; ++place) {
+        const Directed& d = directed_[rings_[place->first][place->second]];
+        const int side = GridSide(d.from.x, d.from.y, d.to.x, d.to.y, at.x, at.y);
+        if (d.from.x <= at.x && at.x < d.to.x && side < 0) --winding;
+        if (d.to.x <= at.x && at.x < d.from.x && side > 0) ++winding;
+    }
+    return winding;
+}
+
 int LocalRegion::RunWinding(unsigned ring, unsigned first, unsigned end, const Point& at) const
 {
     const std::vector<unsigned>& edges = rings_[ring];
@@ -116,12 +130,12 @@ int LocalRegion::RunWinding(unsigned ring, unsigned first, unsigned end, const P
     return winding + Winding(at, {to, from});
 }
 
-std::vector<std::pair<unsigned, unsigned>> LocalRegion::Kept(const std::vector<unsigned>& strip, const GridBox& box,
+LocalRegion::Places LocalRegion::Kept(const std::vector<unsigned>& strip, const GridBox& box,
                                                             const Point& centre) const
 {
     // The strip's edges ring by ring, in each ring's order; a ring whose box
     // misses the shape's winds nothing around it and is left out whole.
-    std::vector<std::pair<unsigned, unsigned>> places;
+    Places places;
     places.reserve(strip.size());
     for (unsigned e : strip) {
         const GridBox& ringBox = ringBoxes_[ringOf_[e]];
@@ -132,7 +146,7 @@ std::vector<std::pair<unsigned, unsigned>> LocalRegion::Kept(const std::vector<u
     // Of each ring, the edges that meet the box stay; a ring none of whose
     // edges meets it stays out where it winds nothing around the box, and
     // otherwise keeps its edges in the strip.
-    std::vector<std::pair<unsigned, unsigned>> kept;
+    Places kept;
     for (size_t i = 0; i < places.size();) {
         size_t j = i;
         while (j < places.size() && places[j].first == places[i].first) ++j;
@@ -142,7 +156,7 @@ std::vector<std::pair<unsigned, unsigned>> LocalRegion::Kept(const std::vector<u
             const Directed& d = directed_[rings_[ring][places[k].second]];
             if (MeetsBox(d.from, d.to, box)) kept.push_back(places[k]);
         }
-        if (kept.size() == before && RunWinding(ring, 0, unsigned(rings_[ring].size()), centre) != 0)
+        if (kept.size() == before && WindingAbove(places.begin() + long(i), places.begin() + long(j), centre) != 0)
             kept.insert(kept.end(), places.begin() + long(i), places.begin() + long(j));
         i = j;
     }
@@ -156,12 +170,13 @@ bool LocalRegion::Near(const std::vector<unsigned>& strip, const GridBox& box, s
     // A point of the box, on the grid, that no edge outside the box can pass through.
     const Point centre{static_cast<long long>(std::floor((box.x0 + box.x1) / 2)),
                        static_cast<long long>(std::floor((box.y0 + box.y1) / 2))};
-    const std::vector<std::pair<unsigned, unsigned>> kept = Kept(strip, box, centre);
+    const Places kept = Kept(strip, box, centre);
     // Between two of a ring's edges kept, its other edges make one run
     // outside the box: a chord stands for them.
     struct Arc {
         unsigned ring, first, end;  // the run's places, first up to end (beyond the ring's size: around)
         bool chord;
+        int clear = -1;  // 1 when its chord misses the box and, with the run, winds around none of it; -1 unknown
     };
     std::vector<Arc> arcs;
     for (size_t i = 0; i < kept.size();) {
@@ -172,7 +187,7 @@ bool LocalRegion::Near(const std::vector<unsigned>& strip, const GridBox& box, s
         for (size_t k = i; k < j; ++k) {
             const unsigned at = kept[k].second;
             const unsigned next = (k + 1 < j) ? kept[k + 1].second : kept[i].second + size;
-            if (next > at + 1) arcs.push_back({ring, at + 1, next, true});
+            if (next > at + 1) arcs.push_back({ring, at + 1, next, true, -1});
         }
         i = j;
     }
@@ -207,9 +222,10 @@ bool LocalRegion::Near(const std::vector<unsigned>& strip, const GridBox& box, s
             Arc arc = arcs[a];
             const Directed chord = chordOf(arc);
             const bool point = chord.from == chord.to;
-            if (!arc.chord || ((point || !MeetsBox(chord.from, chord.to, box)) &&
-                               RunWinding(arc.ring, arc.first, arc.end, centre) == 0 &&
-                               (point || !Crosses(chord.from, chord.to, out, chordAt[a])))) {
+            if (arc.chord && arc.clear < 0)
+                arc.clear = (point || !MeetsBox(chord.from, chord.to, box)) &&
+                            RunWinding(arc.ring, arc.first, arc.end, centre) == 0;
+            if (!arc.chord || (arc.clear == 1 && (point || !Crosses(chord.from, chord.to, out, chordAt[a])))) {
                 split.push_back(arc);
                 continue;
             }
@@ -220,8 +236,8 @@ bool LocalRegion::Near(const std::vector<unsigned>& strip, const GridBox& box, s
                 continue;
             }
             const unsigned middle = arc.first + (arc.end - arc.first) / 2;
-            split.push_back({arc.ring, arc.first, middle, true});
-            split.push_back({arc.ring, middle, arc.end, true});
+            split.push_back({arc.ring, arc.first, middle, true, -1});
+            split.push_back({arc.ring, middle, arc.end, true, -1});
         }
         arcs.swap(split);
     }

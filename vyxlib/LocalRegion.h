@@ -45,9 +45,12 @@ private:
     // The winding around the point of a ring's run, places first up to end,
     // closed by the straight way back.
     int RunWinding(unsigned ring, unsigned first, unsigned end, const Point& at) const;
-    // The edges that stay as they are for a shape within box, as (ring, place) in ring order.
-    std::vector<std::pair<unsigned, unsigned>> Kept(const std::vector<unsigned>& strip, const GridBox& box,
-                                                    const Point& centre) const;
+    using Places = std::vector<std::pair<unsigned, unsigned>>;  // edges as (ring, place in it)
+    // The winding around the point of one ring, from its edges in a strip
+    // that holds the point.
+    int WindingAbove(Places::const_iterator first, Places::const_iterator end, const Point& at) const;
+    // The edges that stay as they are for a shape within box, in ring order.
+    Places Kept(const std::vector<unsigned>& strip, const GridBox& box, const Point& centre) const;
 
     bool usable_ = false;
     std::vector<GridEdge> edges_;
