@@ -95,43 +95,46 @@ bool LocalRegion::MeetsBox(const Point& a, const Point& b, const GridBox& box)
     return sides == 3;
 }
 
-int LocalRegion::Winding(const Point& at, const Directed& edge)
+int LocalRegion::WindingAbove(const Point& at, const Directed& edge)
 {
-    // Upward across the point's level with the point on its left: +1; downward with it on its right: -1.
-    if (edge.from.y <= at.y) {
-        if (edge.to.y > at.y && GridSide(edge.from.x, edge.from.y, edge.to.x, edge.to.y, at.x, at.y) > 0) return 1;
-    } else if (edge.to.y <= at.y && GridSide(edge.from.x, edge.from.y, edge.to.x, edge.to.y, at.x, at.y) < 0) {
-        return -1;
-    }
+    // What the edge adds where it crosses the line up from the point: left
+    // to right above the point -1, right to left +1.
+    const int side = GridSide(edge.from.x, edge.from.y, edge.to.x, edge.to.y, at.x, at.y);
+    if (edge.from.x <= at.x && at.x < edge.to.x && side < 0) return -1;
+    if (edge.to.x <= at.x && at.x < edge.from.x && side > 0) return 1;
     return 0;
 }
 
 int LocalRegion::WindingAbove(Places::const_iterator first, Places::const_iterator end, const Point& at) const
 {
-    // Every edge that the line up from the point crosses reaches into the
-    // strip: left to right above the point counts -1, right to left +1.
     int winding = 0;
-    for (auto place = first; place != end; ++place) {
-        const Directed& d = directed_[rings_[place->first][place->second]];
-        const int side = GridSide(d.from.x, d.from.y, d.to.x, d.to.y, at.x, at.y);
-        if (d.from.x <= at.x && at.x < d.to.x && side < 0) --winding;
-        if (d.to.x <= at.x && at.x < d.from.x && side > 0) ++winding;
-    }
+    for (auto place = first; place != end; ++place) winding += WindingAbove(at, directed_[rings_[place->first][place->second]]);
     return winding;
 }
 
-int LocalRegion::RunWinding(unsigned ring, unsigned first, unsigned end, const Point& at) const
+int LocalRegion::RunWinding(const Places& places, unsigned ring, unsigned first, unsigned end, const Point& at) const
 {
+    // Every edge that the line up from the point crosses reaches into the
+    // strip: of the run, only its places among the strip's count.
+    const unsigned size = unsigned(rings_[ring].size());
+    if (first >= size) first -= size, end -= size;  // a half that starts past the ring's end
+    auto placesFrom = [&places, ring](unsigned from, unsigned to) {
+        return std::make_pair(std::lower_bound(places.begin(), places.end(), std::make_pair(ring, from)),
+                              std::lower_bound(places.begin(), places.end(), std::make_pair(ring, to)));
+    };
+    auto within = placesFrom(first, std::min(end, size));
+    int winding = WindingAbove(within.first, within.second, at);
+    if (end > size) {
+        within = placesFrom(0, end - size);
+        winding += WindingAbove(within.first, within.second, at);
+    }
+    // Closed by the straight way back from the run's end to its start.
     const std::vector<unsigned>& edges = rings_[ring];
-    int winding = 0;
-    for (unsigned k = first; k < end; ++k) winding += Winding(at, directed_[edges[k % edges.size()]]);
-    // Closed by the way back from the run's end to its start.
-    const Point from = directed_[edges[first % edges.size()]].from, to = directed_[edges[(end - 1) % edges.size()]].to;
-    return winding + Winding(at, {to, from});
+    const Point from = directed_[edges[first % size]].from, to = directed_[edges[(end - 1) % size]].to;
+    return winding + WindingAbove(at, {to, from});
 }
 
-LocalRegion::Places LocalRegion::Kept(const std::vector<unsigned>& strip, const GridBox& box,
-                                                            const Point& centre) const
+LocalRegion::Places LocalRegion::StripPlaces(const std::vector<unsigned>& strip, const GridBox& box) const
 {
     // The strip's edges ring by ring, in each ring's order; a ring whose box
     // misses the shape's winds nothing around it and is left out whole.
@@ -143,6 +146,11 @@ LocalRegion::Places LocalRegion::Kept(const std::vector<unsigned>& strip, const 
         places.push_back({ringOf_[e], placeOf_[e]});
     }
     std::sort(places.begin(), places.end());
+    return places;
+}
+
+LocalRegion::Places LocalRegion::Kept(const Places& places, const GridBox& box, const Point& centre) const
+{
     // Of each ring, the edges that meet the box stay; a ring none of whose
     // edges meets it stays out where it winds nothing around the box, and
     // otherwise keeps its edges in the strip.
@@ -170,7 +178,8 @@ bool LocalRegion::Near(const std::vector<unsigned>& strip, const GridBox& box, s
     // A point of the box, on the grid, that no edge outside the box can pass through.
     const Point centre{static_cast<long long>(std::floor((box.x0 + box.x1) / 2)),
                        static_cast<long long>(std::floor((box.y0 + box.y1) / 2))};
-    const Places kept = Kept(strip, box, centre);
+    const Places places = StripPlaces(strip, box);
+    const Places kept = Kept(places, box, centre);
     // Between two of a ring's edges kept, its other edges make one run
     // outside the box: a chord stands for them.
     struct Arc {
@@ -224,7 +233,7 @@ bool LocalRegion::Near(const std::vector<unsigned>& strip, const GridBox& box, s
             const bool point = chord.from == chord.to;
             if (arc.chord && arc.clear < 0)
                 arc.clear = (point || !MeetsBox(chord.from, chord.to, box)) &&
-                            RunWinding(arc.ring, arc.first, arc.end, centre) == 0;
+                            RunWinding(places, arc.ring, arc.first, arc.end, centre) == 0;
             if (!arc.chord || (arc.clear == 1 && (point || !Crosses(chord.from, chord.to, out, chordAt[a])))) {
                 split.push_back(arc);
                 continue;

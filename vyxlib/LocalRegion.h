@@ -40,17 +40,20 @@ private:
     static bool Crosses(const Point& a, const Point& b, const std::vector<GridEdge>& edges, size_t skip);
     // Whether segment ab meets the box, or may: a step of doubt counts as meeting.
     static bool MeetsBox(const Point& a, const Point& b, const GridBox& box);
-    // What the edge adds to the winding around the point, which lies on no edge.
-    static int Winding(const Point& at, const Directed& edge);
-    // The winding around the point of a ring's run, places first up to end,
-    // closed by the straight way back.
-    int RunWinding(unsigned ring, unsigned first, unsigned end, const Point& at) const;
-    using Places = std::vector<std::pair<unsigned, unsigned>>;  // edges as (ring, place in it)
-    // The winding around the point of one ring, from its edges in a strip
-    // that holds the point.
+    using Places = std::vector<std::pair<unsigned, unsigned>>;  // edges as (ring, place in it), ascending
+    // What the edge adds to the winding around the point, counted where it
+    // crosses the line up from the point.
+    static int WindingAbove(const Point& at, const Directed& edge);
+    // The winding around the point of the edges at the places, of one ring.
     int WindingAbove(Places::const_iterator first, Places::const_iterator end, const Point& at) const;
+    // The winding around the point of a ring's run, places first up to end,
+    // closed by the straight way back; places: the ring's edges in a strip
+    // that holds the point.
+    int RunWinding(const Places& places, unsigned ring, unsigned first, unsigned end, const Point& at) const;
+    // The strip's edges of the rings whose box meets box.
+    Places StripPlaces(const std::vector<unsigned>& strip, const GridBox& box) const;
     // The edges that stay as they are for a shape within box, in ring order.
-    Places Kept(const std::vector<unsigned>& strip, const GridBox& box, const Point& centre) const;
+    Places Kept(const Places& places, const GridBox& box, const Point& centre) const;
 
     bool usable_ = false;
     std::vector<GridEdge> edges_;
