@@ -108,14 +108,15 @@ int LocalRegion::WindingAbove(const Point& at, const Directed& edge)
 int LocalRegion::WindingAbove(Places::const_iterator first, Places::const_iterator end, const Point& at) const
 {
     int winding = 0;
-    for (auto place = first; place != end; ++place) winding += WindingAbove(at, directed_[rings_[place->first][place->second]]);
+    for (auto place = first; place != end; ++place)
+        winding += WindingAbove(at, directed_[rings_[place->first][place->second]]);
     return winding;
 }
 
 int LocalRegion::RunWinding(const Places& places, unsigned ring, unsigned first, unsigned end, const Point& at) const
 {
     // Every edge that the line up from the point crosses reaches into the
-    // strip: of the run, only its places among the strip's count.
+    // strip: only the run's edges among the strip's places can count.
     const unsigned size = unsigned(rings_[ring].size());
     if (first >= size) first -= size, end -= size;  // a half that starts past the ring's end
     auto placesFrom = [&places, ring](unsigned from, unsigned to) {
