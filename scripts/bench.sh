@@ -11,7 +11,7 @@
 # longer; a larger size of the same seed, kind and build is then not started.
 # APX_BENCH_WINDOWS (default "default"): the layouts' kinds of window, each
 # KIND[:N] as tools/gen_layout.py --windows takes it, e.g. "crossing
-# round:2000 round:20000"; every size and seed is run for each. Two kinds of
+# round:2000 round:20000 scattered:500"; every size and seed is run for each. Two kinds of
 # one family, the second with 10x the points or windows of the first, are
 # compared at the end.
 # APX_BENCH_OVERLAP=1 gives half the nets of every layout a record of

@@ -6,7 +6,7 @@
 #include "vyxlib/BoxGroups.h"
 #include "vyxlib/RegionReach.h"
 #include "vyxlib/RingGeometry.h"
-#include "vyxlib/UnionInTurns.h"
+#include "vyxlib/UnionOfNeighbours.h"
 
 namespace {
 
@@ -61,15 +61,16 @@ ClipRegion::ClipRegion(const VyxModel& model, double scale, bool engineOnly)
     // The engine alone unites the windows in turn into one set. Windows of
     // different neighbourhoods cannot touch each other there, so each
     // neighbourhood is united on its own, in the same turns: a window of
-    // another neighbourhood is one more pass over this one's edges.
+    // another neighbourhood is one more pass over this one's edges. Within
+    // one, windows that overlap others only later are united apart until then.
     std::vector<ShapeSet> parts;
     for (const std::vector<size_t>& group : GroupsOfNearBoxes(boxes, kClearSteps / scale)) {
-        UnionInTurns part(scale);
+        UnionOfNeighbours part(scale, kClearSteps / scale);
         for (size_t i : group) {
             if (windows[i].size() < 3) continue;  // no area: a pass like any other turn
             ShapeSet one(scale);
             one.Add(windows[i]);
-            part.Take(i, one);
+            part.Take(i, one, boxes[i]);
         }
         parts.push_back(part.Finish(windows.size()));
     }

@@ -1,6 +1,7 @@
 #include "vyxlib/LocalRegion.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 LocalRegion::LocalRegion(const std::vector<GridEdge>& edges) : edges_(edges)
@@ -76,13 +77,69 @@ bool LocalRegion::Crosses(const Point& a, const Point& b, const std::vector<Grid
     return false;
 }
 
-bool LocalRegion::Near(const std::vector<unsigned>& strip, const GridBox& box, std::vector<GridEdge>& out) const
+bool LocalRegion::MeetsBox(const Point& a, const Point& b, const GridBox& box)
 {
-    out.clear();
-    if (!usable_) return false;
+    // A step wider than the box: where doubles cannot tell, the edge meets it.
+    const GridBox wide{box.x0 - 1, box.y0 - 1, box.x1 + 1, box.y1 + 1};
+    if (std::max(a.x, b.x) < wide.x0 || std::min(a.x, b.x) > wide.x1 || std::max(a.y, b.y) < wide.y0 ||
+        std::min(a.y, b.y) > wide.y1)
+        return false;
+    // Within the box's span, it misses the box only with every corner on one side of its line.
+    const double dx = double(b.x - a.x), dy = double(b.y - a.y);
+    int sides = 0;
+    for (double x : {wide.x0, wide.x1})
+        for (double y : {wide.y0, wide.y1}) {
+            const double cross = dx * (y - double(a.y)) - dy * (x - double(a.x));
+            sides |= cross > 0 ? 1 : cross < 0 ? 2 : 3;
+        }
+    return sides == 3;
+}
+
+int LocalRegion::WindingAbove(const Point& at, const Directed& edge)
+{
+    // What the edge adds where it crosses the line up from the point: left
+    // to right above the point -1, right to left +1.
+    const int side = GridSide(edge.from.x, edge.from.y, edge.to.x, edge.to.y, at.x, at.y);
+    if (edge.from.x <= at.x && at.x < edge.to.x && side < 0) return -1;
+    if (edge.to.x <= at.x && at.x < edge.from.x && side > 0) return 1;
+    return 0;
+}
+
+int LocalRegion::WindingAbove(Places::const_iterator first, Places::const_iterator end, const Point& at) const
+{
+    int winding = 0;
+    for (auto place = first; place != end; ++place)
+        winding += WindingAbove(at, directed_[rings_[place->first][place->second]]);
+    return winding;
+}
+
+int LocalRegion::RunWinding(const Places& places, unsigned ring, unsigned first, unsigned end, const Point& at) const
+{
+    // Every edge that the line up from the point crosses reaches into the
+    // strip: only the run's edges among the strip's places can count.
+    const unsigned size = unsigned(rings_[ring].size());
+    if (first >= size) first -= size, end -= size;  // a half that starts past the ring's end
+    auto placesFrom = [&places, ring](unsigned from, unsigned to) {
+        return std::make_pair(std::lower_bound(places.begin(), places.end(), std::make_pair(ring, from)),
+                              std::lower_bound(places.begin(), places.end(), std::make_pair(ring, to)));
+    };
+    auto within = placesFrom(first, std::min(end, size));
+    int winding = WindingAbove(within.first, within.second, at);
+    if (end > size) {
+        within = placesFrom(0, end - size);
+        winding += WindingAbove(within.first, within.second, at);
+    }
+    // Closed by the straight way back from the run's end to its start.
+    const std::vector<unsigned>& edges = rings_[ring];
+    const Point from = directed_[edges[first % size]].from, to = directed_[edges[(end - 1) % size]].to;
+    return winding + WindingAbove(at, {to, from});
+}
+
+LocalRegion::Places LocalRegion::StripPlaces(const std::vector<unsigned>& strip, const GridBox& box) const
+{
     // The strip's edges ring by ring, in each ring's order; a ring whose box
     // misses the shape's winds nothing around it and is left out whole.
-    std::vector<std::pair<unsigned, unsigned>> places;
+    Places places;
     places.reserve(strip.size());
     for (unsigned e : strip) {
         const GridBox& ringBox = ringBoxes_[ringOf_[e]];
@@ -90,22 +147,57 @@ bool LocalRegion::Near(const std::vector<unsigned>& strip, const GridBox& box, s
         places.push_back({ringOf_[e], placeOf_[e]});
     }
     std::sort(places.begin(), places.end());
-    // Between two of a ring's edges in the strip, its edges outside the
-    // strip make one run on one side of it: a chord stands for them.
-    struct Arc {
-        unsigned ring, first, end;  // the run's places, first up to end (beyond the ring's size: around)
-        bool chord;
-    };
-    std::vector<Arc> arcs;
+    return places;
+}
+
+LocalRegion::Places LocalRegion::Kept(const Places& places, const GridBox& box, const Point& centre) const
+{
+    // Of each ring, the edges that meet the box stay; a ring none of whose
+    // edges meets it stays out where it winds nothing around the box, and
+    // otherwise keeps its edges in the strip.
+    Places kept;
     for (size_t i = 0; i < places.size();) {
         size_t j = i;
         while (j < places.size() && places[j].first == places[i].first) ++j;
         const unsigned ring = places[i].first;
+        const size_t before = kept.size();
+        for (size_t k = i; k < j; ++k) {
+            const Directed& d = directed_[rings_[ring][places[k].second]];
+            if (MeetsBox(d.from, d.to, box)) kept.push_back(places[k]);
+        }
+        if (kept.size() == before && WindingAbove(places.begin() + long(i), places.begin() + long(j), centre) != 0)
+            kept.insert(kept.end(), places.begin() + long(i), places.begin() + long(j));
+        i = j;
+    }
+    return kept;
+}
+
+bool LocalRegion::Near(const std::vector<unsigned>& strip, const GridBox& box, std::vector<GridEdge>& out) const
+{
+    out.clear();
+    if (!usable_) return false;
+    // A point of the box, on the grid, that no edge outside the box can pass through.
+    const Point centre{static_cast<long long>(std::floor((box.x0 + box.x1) / 2)),
+                       static_cast<long long>(std::floor((box.y0 + box.y1) / 2))};
+    const Places places = StripPlaces(strip, box);
+    const Places kept = Kept(places, box, centre);
+    // Between two of a ring's edges kept, its other edges make one run
+    // outside the box: a chord stands for them.
+    struct Arc {
+        unsigned ring, first, end;  // the run's places, first up to end (beyond the ring's size: around)
+        bool chord;
+        int clear = -1;  // 1 when its chord misses the box and, with the run, winds around none of it; -1 unknown
+    };
+    std::vector<Arc> arcs;
+    for (size_t i = 0; i < kept.size();) {
+        size_t j = i;
+        while (j < kept.size() && kept[j].first == kept[i].first) ++j;
+        const unsigned ring = kept[i].first;
         const unsigned size = unsigned(rings_[ring].size());
         for (size_t k = i; k < j; ++k) {
-            const unsigned at = places[k].second;
-            const unsigned next = (k + 1 < j) ? places[k + 1].second : places[i].second + size;
-            if (next > at + 1) arcs.push_back({ring, at + 1, next, true});
+            const unsigned at = kept[k].second;
+            const unsigned next = (k + 1 < j) ? kept[k + 1].second : kept[i].second + size;
+            if (next > at + 1) arcs.push_back({ring, at + 1, next, true, -1});
         }
         i = j;
     }
@@ -113,12 +205,16 @@ bool LocalRegion::Near(const std::vector<unsigned>& strip, const GridBox& box, s
         const std::vector<unsigned>& ring = rings_[arc.ring];
         return Directed{directed_[ring[arc.first % ring.size()]].from, directed_[ring[(arc.end - 1) % ring.size()]].to};
     };
-    // A chord that meets another edge anywhere but at its ends would change
-    // the region: its run stands in the set itself instead, until none does.
-    std::vector<size_t> chordAt(arcs.size());
+    // A chord changes the region inside the box where it meets the box, where
+    // it and its run wind around the box, or where it meets another edge
+    // anywhere but at its ends: its run is halved then, each half with a
+    // chord of its own, until every chord fits; a run of one edge is that edge.
+    std::vector<size_t> chordAt;
+    std::vector<Arc> split;
     for (bool again = true; again;) {
+        chordAt.resize(arcs.size());
         out.clear();
-        for (const auto& place : places) out.push_back(edges_[rings_[place.first][place.second]]);
+        for (const auto& place : kept) out.push_back(edges_[rings_[place.first][place.second]]);
         for (size_t a = 0; a < arcs.size(); ++a) {
             const std::vector<unsigned>& ring = rings_[arcs[a].ring];
             chordAt[a] = out.size();
@@ -131,13 +227,29 @@ bool LocalRegion::Near(const std::vector<unsigned>& strip, const GridBox& box, s
             for (unsigned k = arcs[a].first; k < arcs[a].end; ++k) out.push_back(edges_[ring[k % ring.size()]]);
         }
         again = false;
+        split.clear();
         for (size_t a = 0; a < arcs.size(); ++a) {
-            if (!arcs[a].chord) continue;
-            const Directed chord = chordOf(arcs[a]);
-            if (chord.from == chord.to || !Crosses(chord.from, chord.to, out, chordAt[a])) continue;
-            arcs[a].chord = false;
+            Arc arc = arcs[a];
+            const Directed chord = chordOf(arc);
+            const bool point = chord.from == chord.to;
+            if (arc.chord && arc.clear < 0)
+                arc.clear = (point || !MeetsBox(chord.from, chord.to, box)) &&
+                            RunWinding(places, arc.ring, arc.first, arc.end, centre) == 0;
+            if (!arc.chord || (arc.clear == 1 && (point || !Crosses(chord.from, chord.to, out, chordAt[a])))) {
+                split.push_back(arc);
+                continue;
+            }
             again = true;
+            if (arc.end - arc.first < 2) {
+                arc.chord = false;
+                split.push_back(arc);
+                continue;
+            }
+            const unsigned middle = arc.first + (arc.end - arc.first) / 2;
+            split.push_back({arc.ring, arc.first, middle, true, -1});
+            split.push_back({arc.ring, middle, arc.end, true, -1});
         }
+        arcs.swap(split);
     }
     return true;
 }

@@ -4,12 +4,15 @@
 // others still pass the engine over the group's edges, once each, so the
 // group gets the same passes as in the one set and ends exactly as there.
 #include <cstddef>
+#include <utility>
 
 #include "vyxlib/ShapeSet.h"
 
 class UnionInTurns {
 public:
     explicit UnionInTurns(double scale) : united_(scale) {}
+    // Goes on from a union that every turn before after has passed.
+    UnionInTurns(ShapeSet united, size_t after) : united_(std::move(united)), after_(after), taken_(true) {}
 
     // At turn (counted over every polygon of the set, in order) the group's
     // polygon one, cleaned, joins the union. plain: one is a polygon the

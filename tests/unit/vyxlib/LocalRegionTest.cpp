@@ -29,6 +29,21 @@ std::string WindowEntries(const std::vector<Points>& windows)
     return text;
 }
 
+// Squares of random size at random places, overlapping one another: their
+// union is a few rings of many edges, each reaching far beyond a shape, with
+// holes, so that runs outside a shape's box wind around it or cut other edges.
+std::vector<Points> ScatteredSquares(unsigned seed)
+{
+    std::mt19937 random(seed);
+    auto uniform = [&random](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    std::vector<Points> squares;
+    for (int i = 0; i < 60; ++i) {
+        const double side = uniform(6, 24), x = uniform(-60, 60 - side), y = uniform(-60, 60 - side);
+        squares.push_back(Box(x, y, x + side, y + side));
+    }
+    return squares;
+}
+
 std::vector<GridEdge> Sorted(std::vector<GridEdge> edges)
 {
     auto key = [](const GridEdge& e) { return std::tie(e.x0, e.y0, e.x1, e.y1, e.count); };
@@ -45,11 +60,11 @@ bool SameEdges(const std::vector<GridEdge>& a, const std::vector<GridEdge>& b)
 
 TEST(LocalRegion, ShapesMeetTheRegionNearThemAsTheWholeRegion)
 {
-    // Regions whose runs outside a strip make chords: a U whose arms a strip
-    // cuts, a comb, squares that overlap, a square with a square hole, and a
-    // U with a bump in its inner wall that a slanted bar reaches into, so
+    // Regions whose runs outside a shape's box make chords: a U whose arms a
+    // strip cuts, a comb, squares that overlap, a square with a square hole,
+    // a U with a bump in its inner wall that a slanted bar reaches into, so
     // that the chord across the bump would cut the bar (shapes for it lie
-    // where the bar and the U cross the strip).
+    // where the bar and the U cross the strip), and many scattered squares.
     struct Case {
         std::vector<Points> windows;
         VyxBox shapes;  // where the shapes' centres lie
@@ -73,6 +88,7 @@ TEST(LocalRegion, ShapesMeetTheRegionNearThemAsTheWholeRegion)
            {2.5, 3.5}, {2.5, 2}, {-1, 2}},
           {{-0.5, 4.5}, {-0.5, 5.5}, {3, 6.5}, {3, 4.5}}},
          area(-0.3, 5.4, 1.2, 6.3)},
+        {ScatteredSquares(11), area(-65, -65, 65, 65)},
     };
     const double scale = 1e6;
     std::mt19937 random(7);
@@ -107,8 +123,8 @@ TEST(LocalRegion, ShapesMeetTheRegionNearThemAsTheWholeRegion)
         }
     }
     // Nearly every shape was met with a local region, and many kept a part.
-    EXPECT_GT(compared, 1400u);
-    EXPECT_GT(nonEmpty, 400u);
+    EXPECT_GT(compared, 1700u);
+    EXPECT_GT(nonEmpty, 500u);
 }
 
 // Whether two edges cross at a point inside both, or run along each other.
@@ -131,7 +147,7 @@ bool Cut(const GridEdge& a, const GridEdge& b)
 TEST(LocalRegion, ChordsCutNothing)
 {
     // The U's inner wall has a bump that a slanted bar reaches into: the
-    // chord across the bump would cut the bar, so the bump's own edges stay.
+    // chord across the bump would cut the bar, so it does not stand.
     const std::vector<Points> windows = {
         {{-1, 0}, {12, 0}, {12, 10}, {-1, 10}, {-1, 8}, {2.5, 8}, {2.5, 6.8}, {3.5, 6.8}, {3.5, 3.5}, {2.5, 3.5},
          {2.5, 2}, {-1, 2}},
@@ -146,12 +162,46 @@ TEST(LocalRegion, ChordsCutNothing)
         ShapeSet local(scale);
         ASSERT_TRUE(region.Local(box, local));
         const std::vector<GridEdge> edges = local.Edges();
-        bool bump = false;
-        for (const GridEdge& e : edges) bump = bump || (e.x0 == 3500000 && e.x1 == 3500000);
-        EXPECT_TRUE(bump);
+        bool shortcut = false;  // the chord across the bump, through the bar
+        for (const GridEdge& e : edges)
+            shortcut = shortcut || (e.x0 == 2500000 && e.x1 == 2500000 && e.y0 <= 4500000 && e.y1 >= 6500000);
+        EXPECT_FALSE(shortcut);
         for (size_t i = 0; i < edges.size(); ++i)
             for (size_t j = i + 1; j < edges.size(); ++j) EXPECT_FALSE(Cut(edges[i], edges[j])) << i << " " << j;
     }
+}
+
+TEST(LocalRegion, ScatteredSquaresKeepTheirEdgesInTheBoxAndCutNothing)
+{
+    // Every edge of the region within a shape's box stays as it is, and the
+    // chords that stand for the rest cut neither it nor one another.
+    const double scale = 1e6;
+    const ClipRegion region(ParsedModel(VyxHeader(WindowEntries(ScatteredSquares(5)))), scale);
+    const std::vector<GridEdge> all = Sorted(region.Windows().Edges());
+    size_t inBoxes = 0;
+    for (double x = -62; x < 62; x += 7.3) {
+        for (double y = -62; y < 62; y += 9.1) {
+            SCOPED_TRACE("box at " + std::to_string(x) + " " + std::to_string(y));
+            VyxBox box;
+            box.Add(x, y);
+            box.Add(x + 12, y + 10);
+            ShapeSet local(scale);
+            ASSERT_TRUE(region.Local(box, local));
+            const std::vector<GridEdge> edges = Sorted(local.Edges());
+            for (const GridEdge& e : all) {
+                if (std::min(e.x0, e.x1) < box.x0 * scale || std::max(e.x0, e.x1) > box.x1 * scale ||
+                    std::min(e.y0, e.y1) < box.y0 * scale || std::max(e.y0, e.y1) > box.y1 * scale)
+                    continue;
+                ++inBoxes;
+                EXPECT_TRUE(std::binary_search(edges.begin(), edges.end(), e, [](const GridEdge& a, const GridEdge& b) {
+                    return std::tie(a.x0, a.y0, a.x1, a.y1, a.count) < std::tie(b.x0, b.y0, b.x1, b.y1, b.count);
+                }));
+            }
+            for (size_t i = 0; i < edges.size(); ++i)
+                for (size_t j = i + 1; j < edges.size(); ++j) EXPECT_FALSE(Cut(edges[i], edges[j])) << i << " " << j;
+        }
+    }
+    EXPECT_GT(inBoxes, 10u);
 }
 
 TEST(GridRing, CrossingItself)
