@@ -10,19 +10,23 @@ namespace {
 
 using Stretch = std::pair<double, double>;  // of the parameter t along an edge, from first to second
 
-// Where |a + t (b - a) - c| <= r, as [lo, hi]; false where nowhere.
+// Where |a + t (b - a) - c| <= r, as [lo, hi]; false where nowhere. From
+// the distance across the line and the half chord, which keep their digits
+// where the two ends of the quadratic's discriminant would cancel.
 bool WithinDisk(const VyxPoint& a, const VyxPoint& b, const VyxPoint& c, double r, Stretch& span)
 {
     const double dx = b.x - a.x, dy = b.y - a.y, fx = a.x - c.x, fy = a.y - c.y;
-    const double qa = dx * dx + dy * dy, qb = 2 * (fx * dx + fy * dy), qc = fx * fx + fy * fy - r * r;
-    if (qa == 0) {
+    const double length2 = dx * dx + dy * dy;
+    if (length2 == 0) {
         span = {0.0, 1.0};
-        return qc <= 0;
+        return fx * fx + fy * fy <= r * r;
     }
-    const double disc = qb * qb - 4 * qa * qc;
-    if (disc < 0) return false;
-    const double root = std::sqrt(disc);
-    span = {(-qb - root) / (2 * qa), (-qb + root) / (2 * qa)};
+    const double length = std::sqrt(length2);
+    const double across = (dx * fy - dy * fx) / length;
+    if (std::fabs(across) > r) return false;
+    const double middle = -(fx * dx + fy * dy) / length2;
+    const double half = std::sqrt(r * r - across * across) / length;
+    span = {middle - half, middle + half};
     return true;
 }
 
