@@ -128,15 +128,16 @@ bool ClipRegion::ClearlyInside(PointSpan ring, const VyxBox& box) const
            AreaSurvivesGrid(ring, scale_);
 }
 
-bool ClipRegion::Holds(PointSpan ring) const
+void ClipRegion::OnGrid(PointSpan ring) const
 {
     ring_.clear();
-    for (const VyxPoint& p : ring) {
-        const double x = p.x * scale_, y = p.y * scale_;
-        if (!std::isfinite(x) || !std::isfinite(y)) return false;
-        ring_.push_back({x, y});
-    }
-    return WithinReachOfRegion(grid_, ring_, nearby_);
+    for (const VyxPoint& p : ring) ring_.push_back({p.x * scale_, p.y * scale_});
+}
+
+bool ClipRegion::Holds(PointSpan ring) const
+{
+    OnGrid(ring);
+    return FiniteRing(ring_) && WithinReachOfRegion(grid_, ring_, nearby_);
 }
 
 bool ClipRegion::NearRing(PointSpan ring, const GridBox& box) const
@@ -148,8 +149,7 @@ bool ClipRegion::NearRing(PointSpan ring, const GridBox& box) const
     };
     grid_.EdgesNear(box, nearby_);
     if (nearby_.empty()) return false;
-    ring_.clear();
-    for (const VyxPoint& p : ring) ring_.push_back({p.x * scale_, p.y * scale_});
+    OnGrid(ring);
     for (unsigned index : nearby_) {
         const GridEdge& e = grid_.Edge(index);
         if (std::max(e.x0, e.x1) < grown.x0 || std::min(e.x0, e.x1) > grown.x1 || std::max(e.y0, e.y1) < grown.y0 ||

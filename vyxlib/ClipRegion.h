@@ -45,6 +45,8 @@ public:
 private:
     GridBox ToGrid(const VyxBox& box) const;
     bool NearRing(PointSpan ring, const GridBox& box) const;
+    // The ring in grid units, into ring_.
+    void OnGrid(PointSpan ring) const;
 
     double scale_;
     bool fast_ = true;   // false when some window's coordinate is beyond the grid or not finite

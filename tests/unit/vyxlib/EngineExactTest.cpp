@@ -61,6 +61,12 @@ std::string Text(GridArea value)
     return negative ? "-" + text : text;
 }
 
+// A whole number from lo to hi.
+long long Uniform(std::mt19937_64& random, long long lo, long long hi)
+{
+    return lo + static_cast<long long>(random() % static_cast<unsigned long long>(hi - lo + 1));
+}
+
 double Perimeter(const Points& ring)
 {
     double length = 0.0;
@@ -112,9 +118,7 @@ TEST(EngineExact, CornerOnAnEdgeKeepsItsAreasUpToTheRangesEdge)
         {1000000000, 3, 2},  {1000000000, 5, -1}, {300000000, 2, -7},
     };
     std::mt19937_64 random(28);
-    auto uniform = [&random](long long lo, long long hi) {
-        return lo + static_cast<long long>(random() % static_cast<unsigned long long>(hi - lo + 1));
-    };
+    auto uniform = [&random](long long lo, long long hi) { return Uniform(random, lo, hi); };
     for (const Case& c : cases) {
         SCOPED_TRACE("reach " + std::to_string(c.reach) + ", edge step (" + std::to_string(c.p) + ", " +
                      std::to_string(c.q) + ")");
@@ -178,22 +182,16 @@ TEST(EngineExact, TheFilesDiamondAndTriangleAtTheRangesEdge)
 TEST(EngineExact, RecordUnionsWithCornersOnEachOthers45DegreeEdges)
 {
     std::mt19937_64 random(45);
-    auto uniform = [&random](long long lo, long long hi) {
-        return lo + static_cast<long long>(random() % static_cast<unsigned long long>(hi - lo + 1));
-    };
-    auto polygon = [](const std::vector<std::pair<long long, long long>>& micrometres) {
-        auto number = [](long long v) {
-            char text[40];
-            std::snprintf(text, sizeof text, "%s%lld.%06lld", v < 0 ? "-" : "", std::llabs(v) / 1000000,
-                          std::llabs(v) % 1000000);
-            return std::string(text);
-        };
+    auto uniform = [&random](long long lo, long long hi) { return Uniform(random, lo, hi); };
+    // Corners in whole micrometres, written exactly.
+    auto polygon = [](const Points& micrometres) {
         std::string text = "2DPG " + std::to_string(micrometres.size()) + "\n";
-        for (const auto& p : micrometres) text += number(p.first) + " " + number(p.second) + "\n";
+        for (const VyxPoint& p : micrometres)
+            text += MicroNumber(std::llround(p.x)) + " " + MicroNumber(std::llround(p.y)) + "\n";
         return text;
     };
-    auto diamond = [&](long long cx, long long cy, long long h) {
-        return polygon({{cx + h, cy}, {cx, cy + h}, {cx - h, cy}, {cx, cy - h}});
+    auto diamond = [](double cx, double cy, double h) {
+        return Points{{cx + h, cy}, {cx, cy + h}, {cx - h, cy}, {cx, cy - h}};
     };
     std::string text = VyxHeader();
     std::vector<double> expected;    // each record's union area, in square micrometres
@@ -201,27 +199,24 @@ TEST(EngineExact, RecordUnionsWithCornersOnEachOthers45DegreeEdges)
     for (int record = 1; record <= 120; ++record) {
         const long long h = uniform(1000, 50000000);
         const long long cx = uniform(100000000, 900000000), cy = uniform(100000000, 900000000);
-        std::string shapes = diamond(cx, cy, h);
-        double perimeter = 4 * std::sqrt(2.0) * double(h);
+        const Points first = diamond(double(cx), double(cy), double(h));
+        Points second;
         if (record % 2) {
             const long long t = uniform(1, h - 1);
-            shapes += diamond(cx + t, cy + t, h);
-            perimeter *= 2;
+            second = diamond(double(cx + t), double(cy + t), double(h));
             expected.push_back(2.0 * double(h) * double(h) + 2.0 * double(h) * double(t));
         } else {
             // On the upper right edge at (cx + h - s, cy + s); inward from there.
             const long long s = uniform(2, h - 2), reach = std::min({h - s, s, 400000LL}) - 1;
             const long long ox = cx + h - s, oy = cy + s;
-            const std::pair<long long, long long> b{ox - uniform(1, reach), oy - uniform(0, reach)};
-            const std::pair<long long, long long> c{ox - uniform(0, reach), oy - uniform(1, reach)};
-            shapes += polygon({{ox, oy}, b, c});
-            perimeter += std::hypot(double(b.first - ox), double(b.second - oy)) +
-                         std::hypot(double(c.first - ox), double(c.second - oy)) +
-                         std::hypot(double(c.first - b.first), double(c.second - b.second));
+            second = {{double(ox), double(oy)},
+                      {double(ox - uniform(1, reach)), double(oy - uniform(0, reach))},
+                      {double(ox - uniform(0, reach)), double(oy - uniform(1, reach))}};
             expected.push_back(2.0 * double(h) * double(h));
         }
-        text += "GEOM\nID " + std::to_string(record) + "\nLAYER 2\nNET 1\nEXTR 1 0.000000 0.280000\n" + shapes + "\n";
-        perimeters.push_back(perimeter);
+        text += "GEOM\nID " + std::to_string(record) + "\nLAYER 2\nNET 1\nEXTR 1 0.000000 0.280000\n" +
+                polygon(first) + polygon(second) + "\n";
+        perimeters.push_back(Perimeter(first) + Perimeter(second));
     }
     VyxModel model = ParsedModel(text);
     CheckModelBooleans(model, nullptr);

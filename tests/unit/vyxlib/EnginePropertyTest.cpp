@@ -78,15 +78,6 @@ bool AsMicro(const VyxPoint& p, Micro& m)
     return std::fabs(p.x * kMicro - m.x) < 1e-3 && std::fabs(p.y * kMicro - m.y) < 1e-3;
 }
 
-// Six decimals, written from the whole number so that no rounding moves it.
-std::string MicroNumber(long long v)
-{
-    char text[48];
-    const long long size = std::llabs(v);
-    std::snprintf(text, sizeof text, "%s%lld.%06lld", v < 0 ? "-" : "", size / 1000000, size % 1000000);
-    return text;
-}
-
 std::string MicroPolygon(const std::vector<Micro>& points)
 {
     std::string text = "2DPG " + std::to_string(points.size()) + "\n";

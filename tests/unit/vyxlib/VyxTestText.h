@@ -1,6 +1,8 @@
 #pragma once
 // Helpers shared by the Vyx library tests.
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 
@@ -23,6 +25,16 @@ inline std::string VyxHeader(const std::string& booleanEntries = "")
 {
     return "Vyx 2.2.1 um\n# Vyx file produced by Apx2Vyx\n\nTABLE HISTORY\n1 Apx2Vyx v1.39 [Aug 16 09:05:03 2017]\n"
            "\nBOOLEAN\n" + booleanEntries + "\nGEOMETRIES\n\n";
+}
+
+// A number of whole millionths written with six decimals, from the whole
+// number so that no rounding moves it.
+inline std::string MicroNumber(long long v)
+{
+    char text[48];
+    const long long size = std::llabs(v);
+    std::snprintf(text, sizeof text, "%s%lld.%06lld", v < 0 ? "-" : "", size / 1000000, size % 1000000);
+    return text;
 }
 
 inline double RingArea(PointSpan ring) { return std::fabs(SignedDoubleArea(ring)) * 0.5; }
